@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+#include <vector>
+
+/// Exit status of lorvane-cli.
+enum ExitStatus { ExitOk = 0, ExitSomeFailed = 1, ExitUsage = 2 };
+
+/// One command of lorvane-cli: its name, its one-line summary for the general
+/// help, and the function that parses its own arguments and runs it.
+struct CliCommand {
+    QString name;
+    QString summary;
+    /// Gets the arguments after the command name; returns the exit status.
+    std::function<int(const QStringList& arguments)> run;
+};
+
+/// The commands, in the order the help lists them.
+std::vector<CliCommand> AllCommands();
+
+/// Prints "lorvane-cli: <message>" on stderr and gives ExitUsage.
+int UsageError(const QString& message);

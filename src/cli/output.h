@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QString>
+
+/// UTF-8 to standard output, and to standard error.
+void PrintOut(const QString& text);
+void PrintErr(const QString& text);
+
+/// True when standard error is a terminal (progress lines go there only then).
+bool StderrIsTerminal();
