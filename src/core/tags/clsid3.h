@@ -1,0 +1,61 @@
+#pragma once
+
+#include "core/errors/fileerror.h"
+#include "core/tags/mpegfacts.h"
+
+#include <QString>
+
+/// The tag object of one MP3 file: its path, the eleven tag fields read from
+/// its ID3v1 and ID3v2 tags, and, on demand, its MPEG stream facts. It keeps
+/// no file open between calls.
+class clsID3 {
+public:
+    /// The eleven tag fields: plain storage, written to the file only by
+    /// `UpdateID3Tags`.
+    QString Artist, Title, Album, Year, TrackNumber, Comments, Genre;
+    QString Composer, OriginalArtist, Copyright, EncodedBy;
+
+    const QString& Filename() const { return m_filename; }
+    /// Stores the path, then reads the file's tags (`GetID3Tags`).
+    void setFilename(const QString& path);
+
+    /// Reads ID3v1, then ID3v2 over it. A file without tags or that cannot be
+    /// opened leaves the fields as they were.
+    void GetID3Tags();
+    /// The same as `GetID3Tags`: discards field changes not yet written.
+    void RefreshID3Tags() { GetID3Tags(); }
+
+    /// Writes the fields as an ID3v1.1 tag at the end and an ID3v2 tag at the
+    /// start of the file. `ID3v2Revision` 0 writes version 2.3, any other 2.4.
+    /// `ClearExistingTags` drops the frames the object does not manage.
+    /// False when a write failed; `failure` then gets the error met.
+    bool UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure = nullptr);
+
+    /// Reads the stream facts; false when no frame was found.
+    bool ReadMPEGInfo();
+    /// True once `ReadMPEGInfo` has run on this object.
+    bool mpegInfoRead() const { return m_mpegInfoRead; }
+    const MpegFacts& mpegFacts() const { return m_facts; }
+
+    double Length() const { return m_facts.Length; }
+    int Bitrate() const { return m_facts.Bitrate; }
+    int Frequency() const { return m_facts.Frequency; }
+    short MPEGLayer() const { return m_facts.MPEGLayer; }
+    const QString& MPEGVersion() const { return m_facts.MPEGVersion; }
+    const QString& ChannelMode() const { return m_facts.ChannelMode; }
+    int ID3v1Version() const { return m_facts.ID3v1Version; }
+    int ID3v2Version() const { return m_facts.ID3v2Version; }
+    /// "VBR" when the bit rate came from a VBR header, otherwise "CBR".
+    QString Encoding() const { return m_facts.vbr ? QStringLiteral("VBR") : QStringLiteral("CBR"); }
+
+    /// Sets the eleven tag fields to "".
+    void ClearTagFields();
+
+    static QString GetGenreName(int GenreIndex);
+    static int GetGenreIndex(const QString& GenreName);
+
+private:
+    QString m_filename;
+    MpegFacts m_facts;
+    bool m_mpegInfoRead = false;
+};
