@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QList>
+
+/// One frame of an old ID3v2 tag that the tag object does not manage
+/// (pictures, lyrics, TXXX, UFID, POPM, PRIV, ...), kept so that a rewrite
+/// carries it over. `id` is the version 2.3 id (2.2 ids converted, "TDOR"
+/// stored as "TORY", "TIPL" as "IPLS"); `data` is the frame body without
+/// grouping and data-length bytes and with unsynchronisation removed.
+struct StoredFrame {
+    QByteArray id;
+    QByteArray data;
+};
+using FrameStore = QList<StoredFrame>;
+
+/// The collecting pass over a whole ID3v2 tag (header included, as found at
+/// the start of a file): every frame except "CRM", "SEEK", empty frames and
+/// compressed or encrypted ones. It touches no tag fields.
+FrameStore CollectID3v2Frames(QByteArrayView wholeTag);
+
+/// The length of the ID3v2 tag whose header starts `header` (at least its
+/// first 10 bytes): 0 when they do not begin with "ID3", otherwise the size
+/// field + 10, or + 20 when the major version is above 3 and the footer flag
+/// is set.
+qint64 TagExtent(QByteArrayView header);
