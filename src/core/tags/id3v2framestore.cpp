@@ -2,4 +2,3 @@
 
 // Placeholder until the ID3v2 reader lands.
 FrameStore CollectID3v2Frames(QByteArrayView) { return {}; }
-qint64 TagExtent(QByteArrayView) { return 0; }

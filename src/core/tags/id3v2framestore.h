@@ -19,9 +19,3 @@ using FrameStore = QList<StoredFrame>;
 /// the start of a file): every frame except "CRM", "SEEK", empty frames and
 /// compressed or encrypted ones. It touches no tag fields.
 FrameStore CollectID3v2Frames(QByteArrayView wholeTag);
-
-/// The length of the ID3v2 tag whose header starts `header` (at least its
-/// first 10 bytes): 0 when they do not begin with "ID3", otherwise the size
-/// field + 10, or + 20 when the major version is above 3 and the footer flag
-/// is set.
-qint64 TagExtent(QByteArrayView header);
