@@ -1,5 +1,7 @@
 #include "core/tags/id3v2size.h"
 
+#include <QByteArray>
+
 #include <gtest/gtest.h>
 
 TEST(Id3v2Size, SyncsafeAndPlainSizes)
