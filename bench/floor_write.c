@@ -1,0 +1,89 @@
+/* floor_write.c MODE DIR: the least a tag writer must do for each .mp3 file below DIR.
+ *   inplace: open, read the ID3v2 header and body, write the same-sized tag back
+ *            and the last 128 bytes, close (the tag fits its old room).
+ *   grow:    open, read the header, read the rest of the file, write a tag 4 KB
+ *            larger followed by the audio into a new file, rename it over the old.
+ * No fsync, like the peers it is compared with. */
+#define _GNU_SOURCE
+#include <dirent.h>
+#include <fcntl.h>
+#include <stdio.h>
+#include <stdlib.h>
+#include <string.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+static int grow;
+static unsigned char *buffer;
+static size_t capacity;
+
+static void reserve(size_t n)
+{
+    if (n > capacity)
+        buffer = realloc(buffer, capacity = n);
+}
+
+static void write_one(const char *path)
+{
+    unsigned char header[10];
+    struct stat st;
+    int fd = open(path, O_RDWR | O_CLOEXEC);
+    if (fd < 0 || fstat(fd, &st) != 0 || pread(fd, header, 10, 0) != 10)
+        goto done;
+    size_t old = 10 + (((size_t)header[6] << 21) | (header[7] << 14) | (header[8] << 7) | header[9]);
+    if (!grow) {
+        reserve(old);
+        if (pread(fd, buffer, old, 0) == (ssize_t)old)
+            pwrite(fd, buffer, old, 0);
+        unsigned char v1[128];
+        if (pread(fd, v1, 128, st.st_size - 128) == 128)
+            pwrite(fd, v1, 128, st.st_size - 128);
+    } else {
+        size_t rest = (size_t)st.st_size - old, tag = old + 4096;
+        reserve(tag + rest);
+        memset(buffer, 0, tag);
+        memcpy(buffer, header, 10);
+        if (pread(fd, buffer + tag, rest, old) != (ssize_t)rest)
+            goto done;
+        char temp[4200];
+        snprintf(temp, sizeof temp, "%s.tmp", path);
+        int out = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (out >= 0) {
+            write(out, buffer, tag + rest);
+            close(out);
+            rename(temp, path);
+        }
+    }
+done:
+    if (fd >= 0)
+        close(fd);
+}
+
+static void walk(const char *folder)
+{
+    DIR *dir = opendir(folder);
+    struct dirent *entry;
+    char path[4096];
+    if (!dir)
+        return;
+    while ((entry = readdir(dir)) != NULL) {
+        if (entry->d_name[0] == '.')
+            continue;
+        snprintf(path, sizeof path, "%s/%s", folder, entry->d_name);
+        if (entry->d_type == DT_DIR)
+            walk(path);
+        else if (strlen(entry->d_name) > 4 && strcasecmp(entry->d_name + strlen(entry->d_name) - 4, ".mp3") == 0)
+            write_one(path);
+    }
+    closedir(dir);
+}
+
+int main(int argc, char **argv)
+{
+    if (argc < 3)
+        return 2;
+    grow = strcmp(argv[1], "grow") == 0;
+    for (int i = 2; i < argc; i++)
+        walk(argv[i]);
+    return 0;
+}
