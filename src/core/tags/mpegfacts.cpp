@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -22,18 +23,24 @@ QByteArray ReadAt(QFile& file, qint64 position, qint64 count)
     return file.read(count);
 }
 
-// The first usable frame header at or after `from`, read chunk by chunk so
-// that long junk never sits in memory whole. -1 when there is none.
+// The first usable frame header at or after `from`, read chunk by chunk into
+// one buffer so that long junk never sits in memory whole. -1 when there is
+// none.
 qint64 FindFrame(QFile& file, qint64 from, qint64 fileSize, MpegFrameHeader& header)
 {
+    if (from > fileSize - 4)
+        return -1;
+    QByteArray buffer(std::min(kSearchChunk, fileSize - from), Qt::Uninitialized);
+    const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.constData());
     qint64 position = from;
     while (position <= fileSize - 4) {
-        const QByteArray chunk = ReadAt(file, position, kSearchChunk);
-        if (chunk.size() < 4)
+        if (!file.seek(position))
             return -1;
-        const auto* bytes = reinterpret_cast<const unsigned char*>(chunk.constData());
-        const qsizetype last = chunk.size() - 4;
-        for (qsizetype i = 0; i <= last; ++i) {
+        const qint64 got = file.read(buffer.data(), buffer.size());
+        if (got < 4)
+            return -1;
+        const qint64 last = got - 4;
+        for (qint64 i = 0; i <= last; ++i) {
             if (bytes[i] == 0xFF && DecodeFrameHeader(bytes + i, header))
                 return position + i;
         }
@@ -57,6 +64,14 @@ VbrHeader VbrHeaderOf(QFile& file, qint64 framePosition, const MpegFrameHeader& 
     return ParseXingHeader(view.sliced(std::min(xingOffset, view.size())));
 }
 
+// The average bit rate in kbit/s, rounded with halves to even (nearbyint
+// under the default rounding mode); absurd counts are held to an int.
+int AverageBitrate(const VbrHeader& vbr, const MpegFrameHeader& header)
+{
+    const double kbits = std::nearbyint(double(vbr.bytes) / vbr.frames / header.samplesPerFrame / 125.0 * header.frequency);
+    return int(std::min(kbits, double(std::numeric_limits<int>::max())));
+}
+
 void StoreLengthAndBitrate(const MpegFrameHeader& header, const VbrHeader& vbr,
                            qint64 framePosition, qint64 fileSize, MpegFacts& facts)
 {
@@ -68,14 +83,13 @@ void StoreLengthAndBitrate(const MpegFrameHeader& header, const VbrHeader& vbr,
         if (header.bitrate != 0)
             facts.Bitrate = header.bitrate;
         else if (vbr.bytes != 0)
-            facts.Bitrate = int(std::nearbyint(double(vbr.bytes) / vbr.frames / samples / 125.0 * header.frequency));
+            facts.Bitrate = AverageBitrate(vbr, header);
         facts.Length = double(vbr.frames) * samples / header.frequency;
         return;
     }
     if (vbr.frames != 0 && vbr.bytes != 0) {
         facts.vbr = true;
-        // nearbyint rounds halves to even under the default rounding mode.
-        facts.Bitrate = int(std::nearbyint(double(vbr.bytes) / vbr.frames / samples / 125.0 * header.frequency));
+        facts.Bitrate = AverageBitrate(vbr, header);
         facts.Length = double(vbr.frames) / header.frequency * samples;
         return;
     }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 // Frame header bytes; `layerBits` 1 is layer III, 3 layer I.
@@ -109,6 +111,10 @@ TEST_F(MpegFactsTest, BitRateAndLengthFromFrameAndVbrHeaders)
          128, false, vbrLength},
         {"LAME Info with the frame count only", FrameWith(kMpeg1Layer3At128, 36, "Info", XingFields(1, 10000, 0)),
          128, false, vbrLength},
+        {"free-format frame with LAME Info", FrameWith(Header(3, 1, 0, 0, 1), 36, "Info", XingFields(3, 10000, 5000000)),
+         153, false, vbrLength},
+        {"Xing with absurd counts", FrameWith(Header(3, 3, 9, 1, 1), 36, "Xing", XingFields(3, 1, 0xFFFFFFFF)),
+         std::numeric_limits<int>::max(), true, 384 / 48000.0},
         {"Info without counts", PaddedTo(FrameWith(kMpeg1Layer3At128, 36, "Info", XingFields(0, 0, 0)), 32000),
          128, false, 2.0},
         {"Xing cut off by the end of the file", kMpeg1Layer3At128 + QByteArray(32, '\0') + "Xing" + QByteArray("\0\0\0\x03\0\0", 6),
