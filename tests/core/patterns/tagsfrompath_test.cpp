@@ -122,6 +122,29 @@ TEST(TagsFromPath, PlainSettings)
         expectFields(c, TaggingSettings{});
 }
 
+TEST(TagsFromPath, ValuesFromFolderLevels)
+{
+    Fields acdc;
+    acdc.artist = "AC - DC";   // the level separator ends the folder's value, not its " - "
+    acdc.track = "1";
+    acdc.title = "Hells Bells";
+    Fields skipped;
+    skipped.artist = "Queen";
+    skipped.title = "Song";
+    Fields repeated;
+    repeated.artist = "Rock";
+    repeated.album = "Live";
+    repeated.title = "x";
+    const Case cases[] = {
+        {"%ar/%tn - %ti", "/Music/AC - DC/01 - Hells Bells.mp3", acdc},
+        {"%ig/%ar - %ti", "/Music/Various/Queen - Song.mp3", skipped},   // a skipped folder level
+        {"%ig/%ar/%al/%ti", "/Rock/Rock/Live/x.mp3", repeated},          // equal folder names
+        {"%ar/%ti", "/Music/Queen/My.Song.v2.mp3", artistTitle("Queen", "My.Song.v2")},
+    };
+    for (const Case& c : cases)
+        expectFields(c, TaggingSettings{});
+}
+
 TEST(TagsFromPath, CaseAndSubstitutions)
 {
     TaggingSettings mixed;
