@@ -1,0 +1,114 @@
+#pragma once
+
+#include "core/batch/recordsink.h"
+#include "core/errors/fileerror.h"
+
+#include <QElapsedTimer>
+#include <QLocale>
+#include <QString>
+#include <QStringList>
+
+#include <atomic>
+#include <functional>
+#include <optional>
+
+/// What the per-file operation of a run gives back for one item.
+struct BatchFileOutcome {
+    /// The result line; none when the operation made none (a file that
+    /// vanished before its turn, a failure before the line was built).
+    std::optional<QString> resultLine;
+    /// Why no result line was made; it becomes the recorded "[ERROR] " line.
+    FileError error;
+    /// The file's path after the operation (a rename run); empty: unchanged.
+    QString newPath;
+};
+
+/// The text recorded for one outcome: its result line, or for none an
+/// "[ERROR] " result line of `path` with the error's text.
+QString RecordedLine(const QString& path, const BatchFileOutcome& outcome);
+
+/// One tag or rename run over a list of items (item keys or paths): one file
+/// at a time, in list order, each outcome written to the record as it comes,
+/// and at the end the line "Time elapsed: " + the duration text.
+///
+/// The stop and pause flags are read between files only: the file in hand is
+/// always finished and recorded. They may be set from a callback, from an
+/// event handler that runs inside the yield callback, or from another thread.
+///
+/// Two ways to drive it: `runAll()` (the loop with its yield points), or
+/// `step()` until it gives false and then `finish()` (for a caller that
+/// drives the run from its own event loop or a worker thread).
+class BatchRun {
+public:
+    using Operation = std::function<BatchFileOutcome(const QString& item)>;
+    using PathOf = std::function<QString(const QString& item)>;
+    /// Before a file: its index from 0, the number of items, its path.
+    using FileStarted = std::function<void(qsizetype index, qsizetype count, const QString& path)>;
+    /// After a file: its index, the number of items, the recorded line and
+    /// the path after the operation (the path before when it did not change).
+    using FileFinished =
+        std::function<void(qsizetype index, qsizetype count, const QString& line, const QString& newPath)>;
+    /// A yield point: the caller lets pending user-interface events run.
+    using Yield = std::function<void()>;
+
+    /// `pathOf` gives an item's path at its turn (default: the item is the
+    /// path). The sink must outlive the run. `locale` gives the decimal
+    /// separator of the closing line.
+    BatchRun(QStringList items, Operation operation, RecordSink& record, PathOf pathOf = {},
+             const QLocale& locale = QLocale());
+
+    void onFileStarted(FileStarted callback) { m_started = std::move(callback); }
+    void onFileFinished(FileFinished callback) { m_finished = std::move(callback); }
+    /// `runAll` calls `yield` after a file once at least `intervalMs` have
+    /// passed since the last call (0: after every file), and over and over
+    /// while the run is paused, sleeping 5 ms between calls.
+    void setYield(Yield yield, int intervalMs = 0);
+
+    /// Runs the whole loop and then `finish()`.
+    void runAll();
+    /// Does the next file unless the run is stopped or every file is done.
+    /// Gives true while another file remains and no stop was asked for.
+    /// Does not wait while paused: the caller does not call it then.
+    bool step();
+    /// Ends the run once: writes the closing line. Later calls do nothing.
+    void finish();
+
+    /// Asks the run to stop before its next file; also ends a pause.
+    void requestStop();
+    bool stopRequested() const { return m_stop.load(); }
+    void setPaused(bool paused) { m_paused.store(paused); }
+    bool isPaused() const { return m_paused.load(); }
+    /// True once a stop was asked for or the run has ended.
+    bool isDone() const { return m_stop.load() || m_ended; }
+
+    qsizetype count() const { return m_items.size(); }
+    /// Files done so far.
+    qsizetype processed() const { return m_next; }
+    /// Milliseconds since the first file began (0 before it).
+    qint64 elapsedMs() const { return m_clock.isValid() ? m_clock.elapsed() : 0; }
+    /// False when a record line could not be written (the run goes on: the
+    /// files are the user's work, the record only reports it).
+    bool recordComplete() const { return m_recordComplete; }
+
+private:
+    void start();
+    void record(QStringView line);
+    void waitWhilePaused();
+
+    QStringList m_items;
+    Operation m_operation;
+    RecordSink& m_record;
+    PathOf m_pathOf;
+    QLocale m_locale;
+    FileStarted m_started;
+    FileFinished m_finished;
+    Yield m_yield;
+    int m_yieldIntervalMs = 0;
+
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_paused{false};
+    bool m_ended = false;
+    bool m_recordComplete = true;
+    qsizetype m_next = 0;
+    QElapsedTimer m_clock;
+};

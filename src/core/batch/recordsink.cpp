@@ -1,0 +1,63 @@
+#include "core/batch/recordsink.h"
+
+#include <QDir>
+#include <QFileDevice>
+#include <QTemporaryFile>
+
+DeviceRecordSink::DeviceRecordSink(QIODevice& device, QByteArray lineEnd)
+    : m_device(device), m_lineEnd(std::move(lineEnd))
+{
+}
+
+bool DeviceRecordSink::writeLine(QStringView line)
+{
+    QByteArray bytes = line.toUtf8();
+    bytes += m_lineEnd;
+    if (m_device.write(bytes) != bytes.size())
+        return false;
+    // A file device buffers; the record must reach the system line by line.
+    if (auto* file = qobject_cast<QFileDevice*>(&m_device))
+        return file->flush();
+    return true;
+}
+
+bool TeeRecordSink::writeLine(QStringView line)
+{
+    bool all = true;
+    for (RecordSink* sink : m_sinks)
+        all = sink->writeLine(line) && all;
+    return all;
+}
+
+FileError RecordFile::create(const QString& path)
+{
+    m_file.close();
+    m_file.setFileName(path);
+    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        return FileError::system();
+    return FileError::none();
+}
+
+FileError RecordFile::createInProgramFolder(const QString& programFolder)
+{
+    const FileError inFolder = create(QDir(programFolder).filePath(kRecordFileName));
+    if (inFolder.ok())
+        return inFolder;
+
+    QTemporaryFile fallback(QDir(QDir::tempPath()).filePath(QStringLiteral("tempsummary-XXXXXX.bak")));
+    fallback.setAutoRemove(false);
+    if (!fallback.open())
+        return inFolder;
+    const QString fallbackPath = fallback.fileName();
+    fallback.close();
+    if (!create(fallbackPath).ok())
+        return inFolder;
+    return FileError::none();
+}
+
+bool RecordFile::writeLine(QStringView line)
+{
+    QByteArray bytes = line.toUtf8();
+    bytes += "\r\n";
+    return m_file.write(bytes) == bytes.size() && m_file.flush();
+}

@@ -1,0 +1,68 @@
+#pragma once
+
+#include "core/errors/fileerror.h"
+
+#include <QByteArray>
+#include <QFile>
+#include <QList>
+#include <QString>
+#include <QStringView>
+
+/// Where a batch run writes its record, one line at a time: the record file
+/// of the GUI, standard output and a log file for the command line.
+class RecordSink {
+public:
+    virtual ~RecordSink() = default;
+    /// Writes one line with its line end and hands it on at once (flushed).
+    /// False when it could not be written.
+    virtual bool writeLine(QStringView line) = 0;
+};
+
+/// Writes the lines as UTF-8 to an open device, each followed by `lineEnd`,
+/// and flushes after every line when the device is a file.
+class DeviceRecordSink : public RecordSink {
+public:
+    explicit DeviceRecordSink(QIODevice& device, QByteArray lineEnd = QByteArrayLiteral("\r\n"));
+    bool writeLine(QStringView line) override;
+
+private:
+    QIODevice& m_device;
+    QByteArray m_lineEnd;
+};
+
+/// Hands every line to several sinks; a line counts as written only when
+/// every sink took it.
+class TeeRecordSink : public RecordSink {
+public:
+    void add(RecordSink& sink) { m_sinks.append(&sink); }
+    bool writeLine(QStringView line) override;
+
+private:
+    QList<RecordSink*> m_sinks;
+};
+
+/// The name of a run's record file.
+inline const QString kRecordFileName = QStringLiteral("tempsummary.bak");
+
+/// A record file: UTF-8, each line ended with CR LF and flushed as it is
+/// written, so that what was done is on disk even if the program ends.
+class RecordFile : public RecordSink {
+public:
+    /// Creates "tempsummary.bak" in the program folder, replacing an earlier
+    /// one. Where that folder cannot take it, the record goes to a new file
+    /// with a unique name in the system's temporary folder instead (never a
+    /// fixed name there, which another user could have planted); `path()`
+    /// tells where it went. The error is the program folder's when both fail.
+    FileError createInProgramFolder(const QString& programFolder);
+    /// Creates the file at `path`, replacing an existing one (a log).
+    FileError create(const QString& path);
+
+    bool writeLine(QStringView line) override;
+    void close() { m_file.close(); }
+    bool isOpen() const { return m_file.isOpen(); }
+    /// The file's full path once created.
+    QString path() const { return m_file.fileName(); }
+
+private:
+    QFile m_file;
+};
