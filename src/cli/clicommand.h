@@ -21,5 +21,10 @@ struct CliCommand {
 /// The commands, in the order the help lists them.
 std::vector<CliCommand> AllCommands();
 
+/// `show`: the tags of the loaded files.
+CliCommand ShowCommand();
+/// `info`: the MPEG stream facts of the loaded files.
+CliCommand InfoCommand();
+
 /// Prints "lorvane-cli: <message>" on stderr and gives ExitUsage.
 int UsageError(const QString& message);

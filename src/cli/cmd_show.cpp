@@ -1,0 +1,41 @@
+#include "cli/cliargs.h"
+#include "cli/clicommand.h"
+#include "cli/cliload.h"
+#include "cli/formatters.h"
+#include "cli/output.h"
+
+namespace {
+
+const char16_t* const ShowHelp =
+    u"Usage: lorvane-cli show [--json] PATH...\n"
+    u"Loads MP3 files, folders (with their subfolders) and M3U playlists as the\n"
+    u"file list does, and prints each file's tags, one file a line.\n"
+    u"\n"
+    u"  --json   one JSON object a line: path, artist, title, album, year,\n"
+    u"           track_number, comments, genre, composer, original_artist,\n"
+    u"           copyright, encoded_by\n";
+
+int runShow(const QStringList& arguments)
+{
+    CliArguments parsed;
+    QString error;
+    if (!ParseCliArguments(arguments, {QStringLiteral("--json")}, parsed, error))
+        return UsageError(error);
+    if (parsed.help) {
+        PrintOut(QString::fromUtf16(ShowHelp));
+        return ExitOk;
+    }
+    clsCollection collection;
+    const bool loadedAll = LoadCliPaths(parsed.paths, collection);
+    const bool json = parsed.flags.contains(QStringLiteral("--json"));
+    for (const clsID3* tags : collection.Items())
+        PrintOut(json ? TagsJsonLine(*tags) : TagsTextLine(*tags));
+    return loadedAll ? ExitOk : ExitSomeFailed;
+}
+
+} // namespace
+
+CliCommand ShowCommand()
+{
+    return {QStringLiteral("show"), QStringLiteral("print the tags of MP3 files"), runShow};
+}

@@ -1,0 +1,145 @@
+#include "core/filelist/clscollection.h"
+
+#include "core/filelist/itemkey.h"
+
+qint64 clsCollection::issueNumber() const
+{
+    // The last issued number is used again when its entry has gone (the
+    // newest file was removed, or the list was emptied); otherwise the next.
+    const qint64 number = m_lastIssued < 0 ? 0 : m_lastIssued;
+    return m_byNumber.contains(number) ? number + 1 : number;
+}
+
+clsID3& clsCollection::Add(const QString& path)
+{
+    const qint64 number = issueNumber();
+    auto tags = std::make_unique<clsID3>();
+    tags->setFilename(path);
+    clsID3& added = *tags;
+    m_byNumber.insert(number, qsizetype(m_entries.size()));
+    m_entries.push_back(Entry{number, std::move(tags)});
+    m_byPath.insert(added.Filename(), number);
+    m_lastIssued = number;
+    return added;
+}
+
+clsID3* clsCollection::byNumber(qint64 number) const
+{
+    const auto found = m_byNumber.constFind(number);
+    return found == m_byNumber.cend() ? nullptr : m_entries[size_t(*found)].tags.get();
+}
+
+clsID3* clsCollection::item(const QString& key)
+{
+    return byNumber(ItemKeyNumber(key));
+}
+
+const clsID3* clsCollection::item(const QString& key) const
+{
+    return byNumber(ItemKeyNumber(key));
+}
+
+bool clsCollection::Exists(const QString& key) const
+{
+    return m_byNumber.contains(ItemKeyNumber(key));
+}
+
+QString clsCollection::key(int position) const
+{
+    compact();
+    if (position < 0 || size_t(position) >= m_entries.size())
+        return {};
+    return ItemKeyOf(m_entries[size_t(position)].number);
+}
+
+bool clsCollection::Remove(const QString& key)
+{
+    const auto found = m_byNumber.find(ItemKeyNumber(key));
+    if (found == m_byNumber.end())
+        return false;
+    Entry& entry = m_entries[size_t(*found)];
+    const auto byPath = m_byPath.find(entry.tags->Filename());
+    if (byPath != m_byPath.end() && *byPath == entry.number)
+        m_byPath.erase(byPath);
+    entry.tags.reset();
+    m_byNumber.erase(found);
+    ++m_holes;
+    return true;
+}
+
+void clsCollection::RemoveAll()
+{
+    m_entries.clear();
+    m_byNumber.clear();
+    m_byPath.clear();
+    m_holes = 0;
+}
+
+void clsCollection::compact() const
+{
+    if (m_holes == 0)
+        return;
+    size_t kept = 0;
+    for (size_t i = 0; i < m_entries.size(); ++i) {
+        if (!m_entries[i].tags)
+            continue;
+        if (kept != i)
+            m_entries[kept] = std::move(m_entries[i]);
+        m_byNumber[m_entries[kept].number] = qsizetype(kept);
+        ++kept;
+    }
+    m_entries.resize(kept);
+    m_holes = 0;
+}
+
+QStringList clsCollection::Keys() const
+{
+    compact();
+    QStringList keys;
+    keys.reserve(qsizetype(m_entries.size()));
+    for (const Entry& entry : m_entries)
+        keys.append(ItemKeyOf(entry.number));
+    return keys;
+}
+
+QList<clsID3*> clsCollection::Items() const
+{
+    compact();
+    QList<clsID3*> items;
+    items.reserve(qsizetype(m_entries.size()));
+    for (const Entry& entry : m_entries)
+        items.append(entry.tags.get());
+    return items;
+}
+
+QString clsCollection::lastIssuedKey() const
+{
+    return m_lastIssued < 0 ? QString() : ItemKeyOf(m_lastIssued);
+}
+
+QString clsCollection::keyOfPath(const QString& path) const
+{
+    const auto found = m_byPath.constFind(path);
+    if (found == m_byPath.cend())
+        return {};
+    // An entry renamed without `pathChanged` must not block its old path.
+    const clsID3* tags = byNumber(*found);
+    return tags && tags->Filename() == path ? ItemKeyOf(*found) : QString();
+}
+
+bool clsCollection::containsPath(const QString& path) const
+{
+    return !keyOfPath(path).isEmpty();
+}
+
+void clsCollection::pathChanged(const QString& key, const QString& oldPath)
+{
+    const qint64 number = ItemKeyNumber(key);
+    const clsID3* tags = byNumber(number);
+    if (!tags)
+        return;
+    const auto old = m_byPath.find(oldPath);
+    if (old != m_byPath.end() && *old == number)
+        m_byPath.erase(old);
+    m_byPath.insert(tags->Filename(), number);
+}

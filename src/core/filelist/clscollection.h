@@ -1,0 +1,76 @@
+#pragma once
+
+#include "core/tags/clsid3.h"
+
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <vector>
+
+/// The loaded files: one tag object per file, filed under its item key, in
+/// the order the files were added. Lookups by key and the test whether a
+/// path is already loaded are hash lookups; removal is constant time too
+/// (positions are renumbered lazily, on the next positional access).
+class clsCollection {
+public:
+    clsCollection() = default;
+    clsCollection(const clsCollection&) = delete;
+    clsCollection& operator=(const clsCollection&) = delete;
+
+    /// Creates a tag object, sets its `Filename` to `path` (which reads its
+    /// tags; a file whose tags cannot be read still gets its object) and
+    /// files it under a newly issued key. The path should be absolute and
+    /// cleaned (`CleanAbsolutePath`); the collection takes it as it is.
+    clsID3& Add(const QString& path);
+
+    /// The tag object under `key`, or nullptr when no entry has that key.
+    clsID3* item(const QString& key);
+    const clsID3* item(const QString& key) const;
+
+    /// The key at a 0-based position of insertion order; "" when out of range.
+    QString key(int position) const;
+
+    /// Removes the entry with that key; false when there is none.
+    bool Remove(const QString& key);
+    /// Removes every entry. The last issued key stays, so keys issued later
+    /// still sort after every key issued before.
+    void RemoveAll();
+
+    int Count() const { return int(m_byNumber.size()); }
+    bool Exists(const QString& key) const;
+    QStringList Keys() const;
+    QList<clsID3*> Items() const;
+
+    /// The key issued last ("" before the first `Add`).
+    QString lastIssuedKey() const;
+
+    /// True when a tag object whose `Filename` is exactly `path` is in the
+    /// collection (letter case matters).
+    bool containsPath(const QString& path) const;
+    /// The key of the entry whose `Filename` is exactly `path`, or "".
+    QString keyOfPath(const QString& path) const;
+    /// Files the entry under its current `Filename` instead of `oldPath`;
+    /// call it after a rename, so the duplicate test sees the new path.
+    void pathChanged(const QString& key, const QString& oldPath);
+
+private:
+    struct Entry {
+        qint64 number;
+        std::unique_ptr<clsID3> tags;
+    };
+
+    qint64 issueNumber() const;
+    clsID3* byNumber(qint64 number) const;
+    void compact() const;
+
+    // Insertion order; a removed entry leaves a hole (null `tags`) until
+    // the next positional access closes the holes.
+    mutable std::vector<Entry> m_entries;
+    mutable QHash<qint64, qsizetype> m_byNumber;  // key number -> index in m_entries
+    mutable qsizetype m_holes = 0;
+    QHash<QString, qint64> m_byPath;  // Filename -> key number
+    qint64 m_lastIssued = -1;         // -1: no key issued yet
+};

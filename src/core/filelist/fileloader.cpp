@@ -1,0 +1,148 @@
+#include "core/filelist/fileloader.h"
+
+#include "core/filelist/folderlisting.h"
+#include "core/filelist/m3ureader.h"
+#include "core/filelist/pathparts.h"
+
+#include <QFile>
+
+#include <sys/stat.h>
+
+namespace {
+
+QString childPath(const QString& folder, const QString& name)
+{
+    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+}
+
+} // namespace
+
+FileLoader::Kind FileLoader::kindOf(const QString& cleanPath)
+{
+    struct stat info;
+    if (cleanPath.isEmpty() || ::stat(QFile::encodeName(cleanPath).constData(), &info) != 0)
+        return Kind::Missing;
+    if (S_ISREG(info.st_mode))
+        return Kind::File;
+    return S_ISDIR(info.st_mode) ? Kind::Folder : Kind::Other;
+}
+
+FileLoader::Extension FileLoader::extensionOf(const QString& path)
+{
+    const QStringView name = QStringView(path).mid(path.lastIndexOf(u'/') + 1);
+    const qsizetype dot = name.lastIndexOf(u'.');
+    if (dot < 0)
+        return Extension::None;
+    const QStringView extension = name.mid(dot + 1);
+    if (extension.compare(u"mp3", Qt::CaseInsensitive) == 0)
+        return Extension::Mp3;
+    if (extension.compare(u"m3u", Qt::CaseInsensitive) == 0
+        || extension.compare(u"m3u8", Qt::CaseInsensitive) == 0)
+        return Extension::Playlist;
+    return Extension::None;
+}
+
+bool FileLoader::stopRequested()
+{
+    if (!m_report.stopped && m_stop && m_stop())
+        m_report.stopped = true;
+    return m_report.stopped;
+}
+
+void FileLoader::load(const QStringList& paths)
+{
+    for (const QString& path : paths) {
+        if (stopRequested())
+            return;
+        const QString clean = CleanAbsolutePath(path);
+        switch (kindOf(clean)) {
+        case Kind::Missing:
+            m_report.missing.append(path);
+            break;
+        case Kind::Folder:
+            scanCleanFolder(clean);
+            break;
+        case Kind::File:
+            addCleanPath(clean, true);
+            break;
+        case Kind::Other:
+            break;
+        }
+    }
+}
+
+void FileLoader::AddPath(const QString& path)
+{
+    addCleanPath(CleanAbsolutePath(path), false);
+}
+
+void FileLoader::ScanFolder(const QString& folder)
+{
+    scanCleanFolder(CleanAbsolutePath(folder));
+}
+
+void FileLoader::addCleanPath(const QString& cleanPath, bool knownFile)
+{
+    // The name decides first: it costs no system call.
+    const Extension extension = extensionOf(cleanPath);
+    if (extension == Extension::None || stopRequested())
+        return;
+    if (!knownFile && kindOf(cleanPath) != Kind::File)
+        return;
+    if (extension == Extension::Mp3)
+        addMp3(cleanPath);
+    else
+        expandPlaylist(cleanPath);
+}
+
+void FileLoader::addMp3(const QString& cleanPath)
+{
+    if (m_collection.containsPath(cleanPath)) {
+        ++m_report.duplicates;
+        return;
+    }
+    clsID3& tags = m_collection.Add(cleanPath);
+    ++m_report.added;
+    if (m_added)
+        m_added(m_collection.lastIssuedKey(), tags);
+}
+
+void FileLoader::expandPlaylist(const QString& cleanPath)
+{
+    // Playlists may name each other, or themselves: each is read once.
+    if (m_playlistsSeen.contains(cleanPath))
+        return;
+    m_playlistsSeen.insert(cleanPath);
+    FileError failure;
+    const QStringList entries = ReadM3U(cleanPath, &failure);
+    if (failure) {
+        m_report.unreadable.append({cleanPath, failure});
+        return;
+    }
+    for (const QString& entry : entries) {
+        if (stopRequested())
+            return;
+        addCleanPath(CleanAbsolutePath(entry), false);
+    }
+}
+
+void FileLoader::scanCleanFolder(const QString& cleanFolder)
+{
+    if (stopRequested())
+        return;
+    FolderListing listing;
+    FileError failure;
+    if (!ListFolder(cleanFolder, listing, &failure)) {
+        m_report.unreadable.append({cleanFolder, failure});
+        return;
+    }
+    for (const QString& name : std::as_const(listing.undecodable))
+        m_report.undecodableNames.append(childPath(cleanFolder, name));
+    for (const QString& name : std::as_const(listing.files)) {
+        if (stopRequested())
+            return;
+        addCleanPath(childPath(cleanFolder, name), true);
+    }
+    for (const QString& name : std::as_const(listing.folders))
+        scanCleanFolder(childPath(cleanFolder, name));
+}

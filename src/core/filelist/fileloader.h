@@ -1,0 +1,81 @@
+#pragma once
+
+#include "core/errors/fileerror.h"
+#include "core/filelist/clscollection.h"
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+
+#include <functional>
+
+/// What one load did.
+struct LoadReport {
+    /// A folder or playlist that could not be read, and why.
+    struct Unreadable {
+        QString path;
+        FileError error;
+    };
+
+    int added = 0;
+    int duplicates = 0;                ///< files already in the collection
+    QList<Unreadable> unreadable;      ///< folders and playlists skipped
+    QStringList undecodableNames;      ///< names that are not UTF-8, shown with U+FFFD
+    QStringList missing;               ///< paths given to `load` that do not exist
+    bool stopped = false;              ///< the stop check ended the load early
+};
+
+/// Puts MP3 files into a collection: single files, folders with all their
+/// subfolders, and M3U/M3U8 playlists. Every path is made absolute and
+/// cleaned before the duplicate test; a file already in the collection is
+/// skipped. A folder or playlist that cannot be read is skipped and reported
+/// and the load goes on; a playlist is expanded once per load even when
+/// playlists name each other. Folders list their files (sorted without
+/// regard to letter case) before their subfolders, depth first; folders that
+/// are symbolic links are not followed. Use one loader for one load.
+class FileLoader {
+public:
+    /// Called after each added file with its item key and tag object.
+    using AddedCallback = std::function<void(const QString& key, clsID3& tags)>;
+    /// Called before each file is offered; true ends the load there. A
+    /// window can let its pending events run in it, so an abort can arrive.
+    using StopCheck = std::function<bool()>;
+
+    explicit FileLoader(clsCollection& collection) : m_collection(collection) {}
+
+    void setAddedCallback(AddedCallback callback) { m_added = std::move(callback); }
+    void setStopCheck(StopCheck check) { m_stop = std::move(check); }
+
+    /// Loads paths given by the user, in order: a folder is scanned, any
+    /// other path goes to `AddPath`. A path that does not exist is noted in
+    /// the report's `missing`.
+    void load(const QStringList& paths);
+
+    /// Adds the file at `path` when it is an ".mp3" file (any letter case)
+    /// not yet loaded, or the files a ".m3u"/".m3u8" playlist names. Anything
+    /// else, folders and missing paths included, adds nothing.
+    void AddPath(const QString& path);
+
+    /// Offers every file of the folder and of its subfolders to `AddPath`.
+    void ScanFolder(const QString& folder);
+
+    const LoadReport& report() const { return m_report; }
+
+private:
+    enum class Kind { Missing, File, Folder, Other };
+    enum class Extension { None, Mp3, Playlist };
+
+    static Kind kindOf(const QString& cleanPath);
+    static Extension extensionOf(const QString& path);
+    bool stopRequested();
+    void addCleanPath(const QString& cleanPath, bool knownFile);
+    void addMp3(const QString& cleanPath);
+    void expandPlaylist(const QString& cleanPath);
+    void scanCleanFolder(const QString& cleanFolder);
+
+    clsCollection& m_collection;
+    AddedCallback m_added;
+    StopCheck m_stop;
+    QSet<QString> m_playlistsSeen;
+    LoadReport m_report;
+};

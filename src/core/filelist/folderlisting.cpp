@@ -1,0 +1,127 @@
+#include "core/filelist/folderlisting.h"
+
+#include <QFile>
+#include <QStringDecoder>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+
+namespace {
+
+bool endsWithNoCase(const char* name, size_t length, const char* suffix)
+{
+    const size_t n = std::strlen(suffix);
+    if (length < n)
+        return false;
+    for (size_t i = 0; i < n; ++i) {
+        char c = name[length - n + i];
+        if (c >= 'A' && c <= 'Z')
+            c = char(c - 'A' + 'a');
+        if (c != suffix[i])
+            return false;
+    }
+    return true;
+}
+
+bool loadableBytes(const char* name)
+{
+    const size_t length = std::strlen(name);
+    return endsWithNoCase(name, length, ".mp3") || endsWithNoCase(name, length, ".m3u")
+        || endsWithNoCase(name, length, ".m3u8");
+}
+
+enum class EntryKind { Skip, File, Folder };
+
+EntryKind statKind(int folderFd, const char* name, bool follow)
+{
+    struct stat info;
+    if (fstatat(folderFd, name, &info, follow ? 0 : AT_SYMLINK_NOFOLLOW) != 0)
+        return EntryKind::Skip;
+    if (S_ISREG(info.st_mode))
+        return EntryKind::File;
+    if (S_ISDIR(info.st_mode))
+        return EntryKind::Folder;
+    if (S_ISLNK(info.st_mode))
+        return loadableBytes(name) && statKind(folderFd, name, true) == EntryKind::File
+            ? EntryKind::File : EntryKind::Skip;
+    return EntryKind::Skip;
+}
+
+EntryKind kindOf(int folderFd, const dirent* entry)
+{
+    switch (entry->d_type) {
+    case DT_REG:
+        return loadableBytes(entry->d_name) ? EntryKind::File : EntryKind::Skip;
+    case DT_DIR:
+        return EntryKind::Folder;
+    case DT_LNK:
+        // A link to a folder is never followed, so only a loadable name
+        // is worth asking where it leads.
+        return loadableBytes(entry->d_name) && statKind(folderFd, entry->d_name, true) == EntryKind::File
+            ? EntryKind::File : EntryKind::Skip;
+    case DT_UNKNOWN: {
+        const EntryKind kind = statKind(folderFd, entry->d_name, false);
+        return kind == EntryKind::File && !loadableBytes(entry->d_name) ? EntryKind::Skip : kind;
+    }
+    default:
+        return EntryKind::Skip;  // devices, pipes and sockets hold no MP3 data
+    }
+}
+
+} // namespace
+
+bool IsLoadableName(QStringView name)
+{
+    return name.endsWith(u".mp3", Qt::CaseInsensitive) || name.endsWith(u".m3u", Qt::CaseInsensitive)
+        || name.endsWith(u".m3u8", Qt::CaseInsensitive);
+}
+
+bool FolderNameLess(const QString& a, const QString& b)
+{
+    const int order = QString::compare(a, b, Qt::CaseInsensitive);
+    return order != 0 ? order < 0 : a < b;
+}
+
+bool ListFolder(const QString& folder, FolderListing& listing, FileError* failure)
+{
+    listing = FolderListing();
+    DIR* handle = opendir(QFile::encodeName(folder).constData());
+    if (!handle) {
+        if (failure)
+            *failure = FileError::system(errno);
+        return false;
+    }
+    const int folderFd = dirfd(handle);
+    errno = 0;
+    while (const dirent* entry = readdir(handle)) {
+        const char* name = entry->d_name;
+        if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
+            continue;
+        const EntryKind kind = kindOf(folderFd, entry);
+        if (kind == EntryKind::Skip)
+            continue;
+        // A name may begin with the bytes of a byte order mark: keep them.
+        QStringDecoder utf8(QStringDecoder::Utf8,
+                            QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+        QString decoded = utf8.decode(QByteArrayView(name, qsizetype(std::strlen(name))));
+        if (utf8.hasError())
+            listing.undecodable.append(decoded);
+        else
+            (kind == EntryKind::File ? listing.files : listing.folders).append(decoded);
+        errno = 0;
+    }
+    const int readError = errno;
+    closedir(handle);
+    if (readError != 0) {
+        if (failure)
+            *failure = FileError::system(readError);
+        return false;
+    }
+    std::sort(listing.files.begin(), listing.files.end(), FolderNameLess);
+    std::sort(listing.folders.begin(), listing.folders.end(), FolderNameLess);
+    return true;
+}
