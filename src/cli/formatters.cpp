@@ -1,6 +1,6 @@
 #include "cli/formatters.h"
 
-#include "cli/infotext.h"
+#include "core/tags/mpeginfotext.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -78,16 +78,16 @@ QString InfoJsonLine(const clsID3& tags, qint64 fileSize)
 
 QString InfoTextBlock(const clsID3& tags, qint64 fileSize)
 {
-    const MpegFacts& facts = tags.mpegFacts();
+    const MpegInfoTexts texts = MpegInfoTextsOf(tags.mpegFacts(), fileSize, QLocale());
     const std::pair<const char16_t*, QString> rows[] = {
-        {u"File Size:", FileSizeText(fileSize)},
-        {u"Length:", DurationText(facts.Length)},
-        {u"Version:", MpegVersionText(facts)},
-        {u"BitRate:", BitRateText(facts)},
-        {u"SampleRate:", SampleRateText(facts)},
-        {u"Channel Mode:", ChannelModeText(facts)},
-        {u"ID3v1:", ID3v1Text(facts.ID3v1Version)},
-        {u"ID3v2:", ID3v2Text(facts.ID3v2Version)},
+        {u"File Size:", texts.fileSize},
+        {u"Length:", texts.length},
+        {u"Version:", texts.version},
+        {u"BitRate:", texts.bitRate},
+        {u"SampleRate:", texts.sampleRate},
+        {u"Channel Mode:", texts.channelMode},
+        {u"ID3v1:", texts.id3v1},
+        {u"ID3v2:", texts.id3v2},
     };
     QString block = oneLine(tags.Filename()) + u'\n';
     for (const auto& [caption, text] : rows)
