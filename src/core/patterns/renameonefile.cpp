@@ -7,6 +7,7 @@
 #include "core/patterns/patternlanguage.h"
 #include "core/patterns/renamesettings.h"
 #include "core/patterns/resultline.h"
+#include "core/patterns/tagsfrompath.h"
 #include "core/tags/clsid3.h"
 
 #include <QDir>
@@ -30,13 +31,6 @@ constexpr TokenField kReplacementOrder[] = {
     {Tokens::kComment, &clsID3::Comments}, {Tokens::kGenre, &clsID3::Genre},
     {Tokens::kTrackNumber, &clsID3::TrackNumber},
 };
-
-QString fileNameWithoutExtension(const QString& path)
-{
-    const QString name = path.mid(path.lastIndexOf(u'/') + 1);
-    const qsizetype dot = name.lastIndexOf(u'.');
-    return dot < 0 ? name : name.left(dot);
-}
 
 QString folderOf(const QString& path)
 {
@@ -109,7 +103,7 @@ QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
     QString relative = ExpandRenamePattern(tag, pattern, settings);
     QString base = BaseFolderOf(oldPath, CountSeparators(relative) + 1);
     if (relative.isEmpty() || relative.endsWith(u'/'))
-        relative += fileNameWithoutExtension(oldPath);
+        relative += StripExtension(oldPath.mid(oldPath.lastIndexOf(u'/') + 1));
     relative = TrimFolderNameEnds(relative);
     if (settings.moveFolders)
         base = moveFolderBase(settings.moveFolder);

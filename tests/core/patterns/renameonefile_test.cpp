@@ -176,3 +176,12 @@ TEST_F(RenameOnDisk, MoveToAnotherFileSystem)
     EXPECT_EQ(Entries(other.path() + QStringLiteral("/Queen/Innuendo")), QStringList{"Innuendo.mp3"});
     EXPECT_FALSE(Exists(path("Music/Unsorted")));
 }
+
+TEST_F(RenameOnDisk, PatternEndingInASeparatorKeepsTheNameUpToItsLastDot)
+{
+    const QString oldPath = path("Music/Unsorted/My.Song.MP3");
+    ASSERT_TRUE(WriteBytes(oldPath, "dotted"));
+    m_tag.setFilename(oldPath);
+    EXPECT_EQ(rename(QStringLiteral("%ar\\")), path("Music/Queen/My.Song.mp3"));
+    EXPECT_EQ(ReadBytes(path("Music/Queen/My.Song.mp3")), "dotted");
+}
