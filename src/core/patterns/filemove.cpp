@@ -26,7 +26,7 @@ QString folderOf(const QString& path)
 QString temporaryNameIn(const QString& folder, QStringView purpose)
 {
     const quint64 token = QRandomGenerator::global()->generate64();
-    return folder + QStringLiteral(".lorvane-") + purpose + u'-' + QString::number(token, 36);
+    return folder + QStringLiteral(".lorvane-") + purpose.toString() + u'-' + QString::number(token, 36);
 }
 
 bool sameEntry(const struct stat& a, const struct stat& b)
