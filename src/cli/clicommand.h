@@ -21,5 +21,8 @@ struct CliCommand {
 /// The commands, in the order the help lists them.
 std::vector<CliCommand> AllCommands();
 
+/// `tag`: writes tag fields into the loaded files.
+CliCommand TagCommand();
+
 /// Prints "lorvane-cli: <message>" on stderr and gives ExitUsage.
 int UsageError(const QString& message);
