@@ -1,7 +1,12 @@
 #include "core/tags/clsid3.h"
 #include "core/tags/id3v2writer.h"
 
-// Placeholder bodies until the tag readers and writers land.
+#include "core/tags/genres.h"
+#include "core/tags/id3v1reader.h"
+#include "core/tags/id3v2reader.h"
+#include "core/tags/tagfilereader.h"
+
+#include <algorithm>
 
 void clsID3::setFilename(const QString& path)
 {
@@ -9,7 +14,20 @@ void clsID3::setFilename(const QString& path)
     GetID3Tags();
 }
 
-void clsID3::GetID3Tags() {}
+void clsID3::GetID3Tags()
+{
+    // One open for both tags; the last bytes serve the ID3v1 tag and the
+    // footer of a tag appended at the end alike.
+    const TagFileReader file(m_filename);
+    if (!file.isOpen())
+        return;
+    char tail[TagTailSize];
+    const qint64 tailSize = std::min<qint64>(file.size(), TagTailSize);
+    file.readAt(file.size() - tailSize, tail, tailSize);
+    const QByteArrayView tailBytes(tail, tailSize);
+    ReadID3v1(tailBytes, *this);
+    ReadID3v2Tags(file, tailBytes, *this);
+}
 
 bool clsID3::UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure)
 {
@@ -33,5 +51,12 @@ void clsID3::ClearTagFields()
         field->clear();
 }
 
-QString clsID3::GetGenreName(int) { return {}; }
-int clsID3::GetGenreIndex(const QString&) { return 255; }
+QString clsID3::GetGenreName(int GenreIndex)
+{
+    return ::GenreName(GenreIndex);
+}
+
+int clsID3::GetGenreIndex(const QString& GenreName)
+{
+    return ::GenreIndex(GenreName);
+}

@@ -1,4 +1,63 @@
 #include "core/tags/id3v2framestore.h"
 
-// Placeholder until the ID3v2 reader lands.
-FrameStore CollectID3v2Frames(QByteArrayView) { return {}; }
+#include "core/tags/id3v2frameparser.h"
+#include "core/tags/id3v2v22ids.h"
+
+#include <cstring>
+
+namespace {
+
+// The id and data a collected frame is stored under; an empty id drops it.
+StoredFrame Converted(int major, const Id3v2Frame& frame)
+{
+    StoredFrame stored;
+    if (major == 2) {
+        stored.id = Id3v23IdOf(frame.id);
+        if (stored.id == "APIC")
+            stored.data = ApicFromPic(frame.data);
+        else if (stored.id == "LINK")
+            stored.data = LinkFromLnk(frame.data);
+        else
+            stored.data = frame.data.toByteArray();
+        if (stored.data.isEmpty())
+            stored.id.clear();
+        return stored;
+    }
+    if (frame.id == "SEEK")
+        return stored;
+    if (frame.id == "TDOR")
+        stored.id = "TORY";
+    else if (frame.id == "TIPL")
+        stored.id = "IPLS";
+    else
+        stored.id = frame.id.toByteArray();
+    stored.data = frame.data.toByteArray();
+    return stored;
+}
+
+} // namespace
+
+FrameStore CollectID3v2Frames(QByteArrayView wholeTag)
+{
+    FrameStore store;
+    if (wholeTag.size() < ID3v2HeaderSize || !wholeTag.startsWith("ID3"))
+        return store;
+    Id3v2Header header;
+    if (!ParseID3v2Header(wholeTag.data(), header))
+        return store;
+    // The walker removes unsynchronisation in place: work on a copy.
+    const qint64 present = qMin<qint64>(wholeTag.size() - ID3v2HeaderSize, header.bodySize);
+    QByteArray buffer(present + ID3v2BodySlack, Qt::Uninitialized);
+    std::memcpy(buffer.data(), wholeTag.data() + ID3v2HeaderSize, size_t(present));
+    Id3v2Body body = PrepareID3v2Body(header, buffer.data(), present);
+    Id3v2FrameWalker walker(body);
+    Id3v2Frame frame;
+    while (walker.next(frame)) {
+        if (frame.skipped || frame.data.isEmpty())
+            continue;
+        StoredFrame stored = Converted(header.major, frame);
+        if (!stored.id.isEmpty())
+            store.append(std::move(stored));
+    }
+    return store;
+}

@@ -1,0 +1,83 @@
+#include "core/tags/id3v2fields.h"
+
+#include "core/tags/clsid3.h"
+#include "core/tags/id3v2frameparser.h"
+#include "core/tags/id3v2framevalue.h"
+
+#include <array>
+
+namespace {
+
+enum class Kind { Text, Year, Genre, Comment };
+
+struct FieldFrame {
+    QByteArrayView id;
+    QString clsID3::*field;
+    Kind kind;
+};
+
+// The same field for every tag version: the id decides.
+const std::array<FieldFrame, 24> kFieldFrames = {{
+    {"TPE1", &clsID3::Artist, Kind::Text},        {"TP1", &clsID3::Artist, Kind::Text},
+    {"TALB", &clsID3::Album, Kind::Text},         {"TAL", &clsID3::Album, Kind::Text},
+    {"TIT2", &clsID3::Title, Kind::Text},         {"TT2", &clsID3::Title, Kind::Text},
+    {"TRCK", &clsID3::TrackNumber, Kind::Text},   {"TRK", &clsID3::TrackNumber, Kind::Text},
+    {"TYER", &clsID3::Year, Kind::Text},          {"TYE", &clsID3::Year, Kind::Text},
+    {"TDRC", &clsID3::Year, Kind::Year},
+    {"TCON", &clsID3::Genre, Kind::Genre},        {"TCO", &clsID3::Genre, Kind::Genre},
+    {"COMM", &clsID3::Comments, Kind::Comment},   {"COM ", &clsID3::Comments, Kind::Comment},
+    {"COM", &clsID3::Comments, Kind::Comment},
+    {"TENC", &clsID3::EncodedBy, Kind::Text},     {"TEN", &clsID3::EncodedBy, Kind::Text},
+    {"TCOP", &clsID3::Copyright, Kind::Text},     {"TCR", &clsID3::Copyright, Kind::Text},
+    {"TOPE", &clsID3::OriginalArtist, Kind::Text}, {"TOA", &clsID3::OriginalArtist, Kind::Text},
+    {"TCOM", &clsID3::Composer, Kind::Text},      {"TCM", &clsID3::Composer, Kind::Text},
+}};
+
+const FieldFrame* FieldFrameOf(QByteArrayView id)
+{
+    for (const FieldFrame& entry : kFieldFrames)
+        if (entry.id == id)
+            return &entry;
+    return nullptr;
+}
+
+QString FieldValue(const FieldFrame& entry, const Id3v2Frame& frame)
+{
+    if (frame.skipped)
+        return {};
+    QString value = FrameValue(entry.id, frame.data);
+    switch (entry.kind) {
+    case Kind::Year:
+        value.truncate(4);
+        break;
+    case Kind::Genre:
+        value = ParseGenre(value);
+        break;
+    case Kind::Text:
+    case Kind::Comment:
+        break;
+    }
+    return value;
+}
+
+} // namespace
+
+qint64 ReadID3v2Frames(Id3v2Body& body, clsID3& tag)
+{
+    if (!body.update)
+        tag.ClearTagFields();
+    qint64 seek = -1;
+    Id3v2FrameWalker walker(body);
+    Id3v2Frame frame;
+    while (walker.next(frame)) {
+        if (const FieldFrame* entry = FieldFrameOf(frame.id)) {
+            tag.*(entry->field) = FieldValue(*entry, frame);
+        } else if (frame.id == "SEEK" && !frame.skipped) {
+            bool number = false;
+            const qint64 offset = FrameValue(frame.id, frame.data).toLongLong(&number);
+            if (number)
+                seek = offset;
+        }
+    }
+    return seek;
+}

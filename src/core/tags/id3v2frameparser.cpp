@@ -1,0 +1,152 @@
+#include "core/tags/id3v2frameparser.h"
+
+#include "core/tags/id3v2size.h"
+#include "core/tags/id3v2unsync.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+// No real tag holds this many frames; a crafted one stops here.
+constexpr int kMaxFrames = 1 << 16;
+
+const unsigned char* Unsigned(const char* bytes)
+{
+    return reinterpret_cast<const unsigned char*>(bytes);
+}
+
+bool AllZero(const char* bytes, int count)
+{
+    for (int i = 0; i < count; ++i)
+        if (bytes[i] != 0)
+            return false;
+    return true;
+}
+
+} // namespace
+
+bool ParseID3v2Header(const char* header, Id3v2Header& facts)
+{
+    const unsigned char* bytes = Unsigned(header);
+    facts = Id3v2Header();
+    facts.major = bytes[3];
+    if (facts.major < 2 || facts.major > 4)
+        return false;
+    const unsigned char flags = bytes[5];
+    facts.unsynchronised = (flags & 0x80) != 0;
+    facts.extended = facts.major >= 3 && (flags & 0x40) != 0;
+    facts.footerSize = facts.major == 4 && (flags & 0x10) != 0 ? ID3v2HeaderSize : 0;
+    facts.bodySize = qint64(BytesToSize(bytes + 6, true)) + facts.footerSize;
+    return true;
+}
+
+Id3v2Body PrepareID3v2Body(const Id3v2Header& header, char* buffer, qint64 present)
+{
+    Id3v2Body body;
+    body.major = header.major;
+    body.unsynchronised = header.unsynchronised;
+    body.footerSize = header.footerSize;
+    body.size = header.bodySize;
+    body.bytes = buffer;
+    present = std::clamp<qint64>(present, 0, header.bodySize);
+    std::memset(buffer + present, 0, ID3v2BodySlack);
+    if (header.major < 4 && header.unsynchronised) {
+        const qsizetype removed = Deunsynchronise(buffer, present);
+        present -= removed;
+        body.size -= removed;
+        std::memset(buffer + present, 0, size_t(removed));
+    }
+    body.stored = present + ID3v2BodySlack;
+    if (header.extended) {
+        const unsigned char* ext = Unsigned(buffer);
+        if (header.major == 3) {
+            body.firstFrame = qint64(BytesToSize(ext, false)) + 4;
+        } else {
+            body.firstFrame = BytesToSize(ext, true);
+            body.update = (ext[5] & 0x40) != 0;
+        }
+    }
+    return body;
+}
+
+QByteArrayView Id3v2FrameWalker::storedSpan(qint64 offset, qint64 length) const
+{
+    if (length <= 0 || offset >= m_body.stored)
+        return {};
+    return QByteArrayView(m_body.bytes + offset, std::min(length, m_body.stored - offset));
+}
+
+bool Id3v2FrameWalker::next(Id3v2Frame& frame)
+{
+    if (++m_count > kMaxFrames)
+        return false;
+    frame = Id3v2Frame();
+    return m_body.major == 2 ? nextVersion2(frame) : nextVersion3or4(frame);
+}
+
+bool Id3v2FrameWalker::nextVersion2(Id3v2Frame& frame)
+{
+    qint64 q = m_position;
+    const qint64 end = m_body.size;
+    // A header beyond the stored bytes would read as zeros: padding.
+    if (q < 0 || q > end - 6 || q + 6 > m_body.stored)
+        return false;
+    const char* header = m_body.bytes + q;
+    q += 6;
+    if (AllZero(header, 3))
+        return false;
+    const unsigned char* size = Unsigned(header + 3);
+    const qint64 c = (qint64(size[0]) << 16) | (qint64(size[1]) << 8) | size[2];
+    if (q + c > end)
+        return false;
+    frame.id = QByteArrayView(header, 3);
+    frame.data = storedSpan(q, c);
+    m_position = q + c;
+    return true;
+}
+
+bool Id3v2FrameWalker::nextVersion3or4(Id3v2Frame& frame)
+{
+    qint64 q = m_position;
+    const qint64 end = m_body.size - m_body.footerSize;
+    if (q < 0 || q > end - 10 || q + 10 > m_body.stored)
+        return false;
+    const char* header = m_body.bytes + q;
+    q += 10;
+    if (AllZero(header, 4))
+        return false;
+    const bool version4 = m_body.major == 4;
+    qint64 c = BytesToSize(Unsigned(header + 4), version4);
+    if (q + c > end)
+        return false;
+    if (q + c + 4 <= end) {
+        const qint64 next = q + c;
+        const bool nextIsId = next + 4 > m_body.stored || IsFrameID(m_body.bytes + next);
+        if (!nextIsId) {
+            c = BytesToSize(Unsigned(header + 4), false);
+            if (q + c > end)
+                return false;
+        }
+    }
+    const auto flags = static_cast<unsigned char>(header[9]);
+    frame.id = QByteArrayView(header, 4);
+    frame.formatFlags = flags;
+    m_position = q + c;
+    qint64 prefix = 0;
+    if (version4) {
+        frame.skipped = (flags & 0x0C) != 0;
+        prefix = ((flags & 0x40) ? 1 : 0) + ((flags & 0x01) ? 4 : 0);
+    } else {
+        frame.skipped = (flags & 0xC0) != 0;
+        prefix = (flags & 0x20) ? 1 : 0;
+    }
+    if (frame.skipped)
+        return true;
+    QByteArrayView span = storedSpan(q, c);
+    if (version4 && ((flags & 0x02) || m_body.unsynchronised))
+        span.chop(Deunsynchronise(m_body.bytes + q, span.size()));
+    if (span.size() > prefix)
+        frame.data = span.sliced(prefix);
+    return true;
+}

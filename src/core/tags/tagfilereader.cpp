@@ -1,0 +1,54 @@
+#include "core/tags/tagfilereader.h"
+
+#include <QFile>
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+TagFileReader::TagFileReader(const QString& path)
+{
+    if (path.isEmpty())
+        return;
+    const QByteArray name = QFile::encodeName(path);
+    // O_NONBLOCK keeps a named pipe from blocking the open; it changes
+    // nothing for regular files, the only kind that is read.
+    do {
+        m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        return;
+    struct stat facts {};
+    if (::fstat(m_fd, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+        ::close(m_fd);
+        m_fd = -1;
+        return;
+    }
+    m_size = facts.st_size;
+}
+
+TagFileReader::~TagFileReader()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+qint64 TagFileReader::readAt(qint64 position, char* destination, qint64 count) const
+{
+    qint64 done = 0;
+    if (m_fd >= 0 && position >= 0) {
+        while (done < count) {
+            const ssize_t got = ::pread(m_fd, destination + done, size_t(count - done), off_t(position + done));
+            if (got < 0 && errno == EINTR)
+                continue;
+            if (got <= 0)
+                break;
+            done += got;
+        }
+    }
+    if (done < count)
+        std::memset(destination + done, 0, size_t(count - done));
+    return done;
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+/// A file opened once for reading its tags: positioned reads, no stream
+/// state, closed when the reader goes. Other programs may read and write the
+/// file meanwhile (Linux has no share modes).
+class TagFileReader {
+public:
+    explicit TagFileReader(const QString& path);
+    ~TagFileReader();
+    TagFileReader(const TagFileReader&) = delete;
+    TagFileReader& operator=(const TagFileReader&) = delete;
+
+    /// False when the file could not be opened (missing, unreadable, a folder).
+    bool isOpen() const { return m_fd >= 0; }
+    /// The file's size when it was opened.
+    qint64 size() const { return m_size; }
+
+    /// Reads up to `count` bytes at `position` into `destination`; bytes past
+    /// the end of the file, or that a read error left out, are set to 0.
+    /// Returns the number of bytes that came from the file.
+    qint64 readAt(qint64 position, char* destination, qint64 count) const;
+
+private:
+    int m_fd = -1;
+    qint64 m_size = 0;
+};
