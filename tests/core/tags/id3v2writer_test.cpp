@@ -3,6 +3,7 @@
 #include "core/tags/id3v1writer.h"
 #include "core/tags/id3v2size.h"
 #include "core/tags/id3v2writer.h"
+#include "support/mp3builder.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -50,15 +51,15 @@ QByteArray plainSize(quint32 size)
     return QByteArray(bytes, 4);
 }
 
-struct Frame {
+struct WrittenFrame {
     QByteArray id;
     QByteArray data;
 };
 
 // The frames of a tag as the header's version lays them out.
-QList<Frame> framesOf(const QByteArray& tag)
+QList<WrittenFrame> framesOf(const QByteArray& tag)
 {
-    QList<Frame> frames;
+    QList<WrittenFrame> frames;
     const int major = tag[3];
     const qint64 end = TagExtent(tag);
     qint64 at = 10;
@@ -71,10 +72,10 @@ QList<Frame> framesOf(const QByteArray& tag)
     return frames;
 }
 
-QByteArrayList idsOf(const QList<Frame>& frames)
+QByteArrayList idsOf(const QList<WrittenFrame>& frames)
 {
     QByteArrayList ids;
-    for (const Frame& frame : frames)
+    for (const WrittenFrame& frame : frames)
         ids.append(frame.id);
     return ids;
 }
@@ -158,7 +159,7 @@ TEST(ID3v2Writer, FramesFollowTheFixedOrder)
     const QByteArray tag23 = BuildID3v2Tag(RenderID3v2Frames(tag, 3, {}), 3, 4096);
     EXPECT_EQ(idsOf(framesOf(tag23)), QByteArrayList({"TPE1", "TALB", "TIT2", "TYER", "TCON", "COMM",
                                                       "TRCK", "TENC", "TCOP", "TCOM", "TOPE"}));
-    const QList<Frame> frames24 = framesOf(BuildID3v2Tag(RenderID3v2Frames(tag, 4, {}), 4, 4096));
+    const QList<WrittenFrame> frames24 = framesOf(BuildID3v2Tag(RenderID3v2Frames(tag, 4, {}), 4, 4096));
     EXPECT_EQ(frames24[3].id, "TDRC");
     EXPECT_EQ(frames24[3].data, QByteArray("\0" "2008" "\0", 6));
     EXPECT_EQ(frames24[4].data, QByteArray("\0" "Trip Hop" "\0", 10));
@@ -169,7 +170,7 @@ TEST(ID3v2Writer, BlankFieldsGiveNoFrameAndLeadingBlanksStay)
     clsID3 tag;
     tag.Artist = QStringLiteral("   ");
     tag.Title = QStringLiteral("  padded ");
-    const QList<Frame> frames = framesOf(BuildID3v2Tag(RenderID3v2Frames(tag, 3, {}), 3, 2058));
+    const QList<WrittenFrame> frames = framesOf(BuildID3v2Tag(RenderID3v2Frames(tag, 3, {}), 3, 2058));
     ASSERT_EQ(frames.size(), 1);
     EXPECT_EQ(frames[0].id, "TIT2");
     EXPECT_EQ(frames[0].data, QByteArray("\0  padded \0", 11));
@@ -197,7 +198,7 @@ TEST(ID3v2Writer, CarriedFramesFollowWithManagedIdsLeftOut)
     clsID3 tag;
     tag.Title = QStringLiteral("new");
     for (int major : {3, 4}) {
-        const QList<Frame> frames = framesOf(BuildID3v2Tag(RenderID3v2Frames(tag, major, carried), major, 4096));
+        const QList<WrittenFrame> frames = framesOf(BuildID3v2Tag(RenderID3v2Frames(tag, major, carried), major, 4096));
         const QByteArrayList expected = major == 3 ? QByteArrayList{"TIT2", "APIC", "TORY", "IPLS"}
                                                    : QByteArrayList{"TIT2", "APIC", "TDOR", "TIPL"};
         EXPECT_EQ(idsOf(frames), expected);
@@ -431,5 +432,82 @@ TEST_F(ID3v2WriterFile, MutagenReadsOurTagsAndTheCarriedFrames)
         for (const QJsonValue& id : read[u"ids"].toArray())
             titles += id.toString() == u"TIT2";
         EXPECT_EQ(titles, 1);
+    }
+}
+
+namespace {
+
+void fillEveryField(clsID3& tag)
+{
+    tag.Artist = QStringLiteral("坂本龍一");
+    tag.Title = QStringLiteral("Příliš žluťoučký kůň 😀");
+    tag.Album = QStringLiteral("Café");
+    tag.Year = QStringLiteral("2004");
+    tag.Genre = QStringLiteral("Trip Hop");
+    tag.Comments = QStringLiteral("two\r\nlines");
+    tag.TrackNumber = QStringLiteral("07");
+    tag.Composer = QStringLiteral("Dvořák");
+    tag.OriginalArtist = QStringLiteral("Ørsted");
+    tag.Copyright = QStringLiteral("℗ 2004");
+    tag.EncodedBy = QStringLiteral("lame");
+}
+
+QStringList fieldsOf(const clsID3& tag)
+{
+    return {tag.Artist, tag.Title, tag.Album, tag.Year, tag.Genre, tag.Comments, tag.TrackNumber,
+            tag.Composer, tag.OriginalArtist, tag.Copyright, tag.EncodedBy};
+}
+
+} // namespace
+
+TEST_F(ID3v2WriterFile, OurReaderReadsBackWhatWasWritten)
+{
+    for (int revision : {0, 1}) {
+        const QString path = makeFile(Mp3Builder::SilentMpegFrames(20), revision == 0 ? "r23.mp3" : "r24.mp3");
+        clsID3 tag;
+        tag.setFilename(path);
+        fillEveryField(tag);
+        ASSERT_TRUE(update(tag, revision));
+        clsID3 reread;
+        reread.setFilename(path);
+        EXPECT_EQ(fieldsOf(reread), fieldsOf(tag)) << "revision " << revision;
+
+        tag.Title = QStringLiteral("shorter");  // in place this time
+        const qint64 length = readAll(path).size();
+        ASSERT_TRUE(update(tag, revision));
+        reread.RefreshID3Tags();
+        EXPECT_EQ(fieldsOf(reread), fieldsOf(tag));
+        EXPECT_EQ(readAll(path).size(), length);
+    }
+}
+
+TEST_F(ID3v2WriterFile, FramesOfOlderVersionsAreCarriedOverConverted)
+{
+    using namespace Mp3Builder;
+    const Mp3Builder::Frame picture{"PIC", QByteArray("\0PNG\x03\0", 6) + "picture-bytes"};
+    const Mp3Builder::Frame lyrics{"ULT", QByteArray("\0eng\0", 5) + "la la"};
+    const QByteArray tag22 = Id3v2Tag({TextFrame("TT2", u"old"), picture, lyrics}, {.major = 2});
+    const QByteArray tag24 = Id3v2Tag({TextFrame("TDOR", u"1999"), TextFrame("TIPL", u"mix"),
+                                       TextFrame("TXXX", u"\0k", Utf8)}, {.major = 4, .footer = true});
+    struct Case { const char* name; QByteArray oldTag; int revision; bool clear; QByteArrayList ids; };
+    const Case cases[] = {
+        {"a.mp3", tag22, 0, false, {"TIT2", "APIC", "USLT"}},
+        {"b.mp3", tag24, 0, false, {"TIT2", "TORY", "IPLS", "TXXX"}},
+        {"c.mp3", tag24, 1, false, {"TIT2", "TDOR", "TIPL", "TXXX"}},
+        {"d.mp3", tag24, 1, true, {"TIT2"}},
+    };
+    for (const Case& c : cases) {
+        const QString path = makeFile(c.oldTag + m_audio, c.name);
+        clsID3 tag;
+        tag.setFilename(path);
+        tag.Title = QStringLiteral("new");
+        ASSERT_TRUE(update(tag, c.revision, c.clear));
+        const QByteArray after = readAll(path);
+        const QList<WrittenFrame> frames = framesOf(after);
+        EXPECT_EQ(idsOf(frames), c.ids) << c.name;
+        if (c.oldTag == tag22) {
+            EXPECT_EQ(frames[1].data, QByteArray("\0image/png\0\x03\0", 13) + "picture-bytes");
+        }
+        EXPECT_EQ(audioOf(after), m_audio) << c.name;
     }
 }
