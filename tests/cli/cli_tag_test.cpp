@@ -160,14 +160,19 @@ TEST_F(CliTag, VersionComesFromTheSettingsUnlessGiven)
     }
 }
 
-TEST_F(CliTag, EmptyValueClearsAField)
+TEST_F(CliTag, OmittedOptionsKeepFieldsAndEmptyValuesClearThem)
 {
     const QString path = makeFile(QStringLiteral("clear.mp3"));
-    ASSERT_EQ(tag({QStringLiteral("--title"), QStringLiteral("Old"), QStringLiteral("--album"), QStringLiteral("Keep"), path}).exitCode, 0);
-    ASSERT_EQ(tag({QStringLiteral("--title="), QStringLiteral("--album"), QStringLiteral("Keep"), path}).exitCode, 0);
+    ASSERT_EQ(tag({QStringLiteral("--title"), QStringLiteral("Old"), QStringLiteral("--album"), QStringLiteral("Kept"),
+                   QStringLiteral("--artist"), QStringLiteral("Also kept"), QStringLiteral("--comment"),
+                   QStringLiteral("Gone"), path}).exitCode, 0);
+    ASSERT_EQ(tag({QStringLiteral("--title="), QStringLiteral("--artist"), QStringLiteral("< default >"),
+                   QStringLiteral("--comment"), QStringLiteral("< clear >"), path}).exitCode, 0);
     const QJsonObject read = mutagenView(path);
     EXPECT_FALSE(read.contains(u"TIT2"));
-    EXPECT_EQ(read[u"TALB"].toString(), QStringLiteral("Keep"));
+    EXPECT_FALSE(read.contains(u"COMM"));
+    EXPECT_EQ(read[u"TALB"].toString(), QStringLiteral("Kept"));
+    EXPECT_EQ(read[u"TPE1"].toString(), QStringLiteral("Also kept"));
 }
 
 TEST_F(CliTag, MissingPathsWarnAndTheRestIsDone)
@@ -239,5 +244,33 @@ TEST_F(CliTag, PermissionsAsAnUnprivilegedUser)
             EXPECT_EQ(readAll(path), content) << c.name << ": the file is unchanged";
         }
         EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1) << c.name;
+    }
+}
+
+TEST_F(CliTag, EraseExistingDropsFramesNotWrittenAnew)
+{
+    static const char* const prepare = R"(
+import sys
+from mutagen.id3 import ID3, TXXX
+tags = ID3()
+tags.add(TXXX(encoding=3, desc="mood", text="calm"))
+tags.save(sys.argv[1], v2_version=3)
+)";
+    struct Case { QByteArray settings; QStringList options; bool kept; };
+    const Case cases[] = {
+        {"", {}, true},
+        {"", {QStringLiteral("--erase-existing")}, false},
+        {"[TAGGING]\r\nerase_existing tags=1\r\n", {}, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = makeFile(QStringLiteral("e%1.mp3").arg(n++));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(prepare), path}), 0);
+        const CliResult result = tag(c.options + QStringList{QStringLiteral("--settings"), settingsWith(c.settings),
+                                                             QStringLiteral("--title"), QStringLiteral("t"), path});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const QJsonObject read = mutagenView(path);
+        EXPECT_EQ(read.contains(u"TXXX"), c.kept) << c.settings.toStdString() << c.options.join(u' ').toStdString();
+        EXPECT_EQ(read[u"TIT2"].toString(), QStringLiteral("t"));
     }
 }
