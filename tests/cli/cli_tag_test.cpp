@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -273,4 +274,33 @@ tags.save(sys.argv[1], v2_version=3)
         EXPECT_EQ(read.contains(u"TXXX"), c.kept) << c.settings.toStdString() << c.options.join(u' ').toStdString();
         EXPECT_EQ(read[u"TIT2"].toString(), QStringLiteral("t"));
     }
+}
+
+TEST_F(CliTag, AKilledGrowingWriteLeavesTheOldFileOrTheNewOne)
+{
+    const QByteArray old = audioBytes(8 << 20) + "TAG" + QByteArray(125, 'o');
+    const QStringList fields = {QStringLiteral("--title"), QString(3000, u'x'), QStringLiteral("--settings"),
+                                settingsWith("")};
+    const QString reference = makeFile(QStringLiteral("reference/song.mp3"), old);
+    ASSERT_EQ(tag(fields + QStringList{reference}).exitCode, 0);
+    const QByteArray grown = readAll(reference);
+    ASSERT_NE(grown, old);
+
+    const QString path = m_folder.filePath(QStringLiteral("killed/song.mp3"));
+    for (int delay : {0, 5, 10, 20, 30, 45, 60, 100}) {
+        makeFile(QStringLiteral("killed/song.mp3"), old);
+        QProcess process;
+        process.start(QStringLiteral(LORVANE_CLI_PATH), QStringList{QStringLiteral("tag")} + fields + QStringList{path});
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(delay);
+        process.kill();
+        process.waitForFinished();
+        const QByteArray after = readAll(path);
+        EXPECT_TRUE(after == old || after == grown) << "killed after " << delay << " ms";
+    }
+    // The next write removes whatever temporary file a kill left behind.
+    makeFile(QStringLiteral("killed/song.mp3"), old);
+    ASSERT_EQ(tag(fields + QStringList{path}).exitCode, 0);
+    EXPECT_EQ(readAll(path), grown);
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("song.mp3")});
 }
