@@ -84,7 +84,8 @@ void chownTo(const QString& path, uid_t uid, mode_t mode)
     ASSERT_EQ(::chmod(name.constData(), mode), 0);
 }
 
-const QRegularExpression kTimeLine(QStringLiteral("^Time elapsed: \\d+:\\d\\d\\.\\d\\d\\d$"));
+// The decimal separator is the locale's.
+const QRegularExpression kTimeLine(QStringLiteral("^Time elapsed: \\d+:\\d\\d\\D\\d\\d\\d$"));
 
 class CliTag : public ::testing::Test {
 protected:
@@ -215,6 +216,7 @@ TEST_F(CliTag, PermissionsAsAnUnprivilegedUser)
     const Case cases[] = {
         {"own read-only file", kNobody, 0444, kNobody, true, "[OK] File tagged successfully."},
         {"own read-only file in place", kNobody, 0444, 0, false, "[OK] File tagged successfully."},
+        {"writable file of another user grows", 0, 0666, kNobody, true, "[OK] File tagged successfully."},
         {"file of another user", 0, 0644, kNobody, false, "[ERROR] DLLError (Permission denied)"},
         {"grows in a locked folder", kNobody, 0644, 0, true, "[ERROR] DLLError (Permission denied)"},
     };

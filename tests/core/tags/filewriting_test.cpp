@@ -88,6 +88,10 @@ TEST_P(FileWritingReplace, ContentIsReplacedAndTheFileKeepsItsIdentity)
     const QByteArray content = bigContent();
     writeAll(real, "old-head" + content + "old-tail");
     ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
+    // Another owner than the writer's, so the temporary file must be given it.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(QFile::encodeName(real).constData(), 65534, 65534), 0);
+    }
     QString path = real;
     if (GetParam() == Reach::HardLinked) {
         ASSERT_EQ(::link(QFile::encodeName(real).constData(), QFile::encodeName(other).constData()), 0);
