@@ -1,4 +1,5 @@
 #include "core/tags/clsid3.h"
+#include "core/tags/id3v2writer.h"
 
 #include "core/tags/genres.h"
 #include "core/tags/id3v1reader.h"
@@ -28,11 +29,13 @@ void clsID3::GetID3Tags()
     ReadID3v2Tags(file, tailBytes, *this);
 }
 
-bool clsID3::UpdateID3Tags(int, bool, FileError* failure)
+bool clsID3::UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure)
 {
+    // Both tags in one open: the ID3v1 tag at the end, the ID3v2 tag at the start.
+    const FileError error = WriteTags(*this, ID3v2Revision == 0 ? 3 : 4, ClearExistingTags);
     if (failure)
-        *failure = FileError::other(QStringLiteral("Not implemented"));
-    return false;
+        *failure = error;
+    return error.ok();
 }
 
 bool clsID3::ReadMPEGInfo()
