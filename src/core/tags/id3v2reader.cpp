@@ -67,7 +67,7 @@ bool ReadID3v2Tags(const TagFileReader& file, QByteArrayView tail, clsID3& tag, 
     bool found = false;
     qint64 position = 0;
     for (int tags = 0; position >= 0 && tags < kMaxChainedTags; ++tags) {
-        if (position + ID3v2HeaderSize > file.size())
+        if (position + 3 > file.size())
             break;
         file.readAt(position, header, ID3v2HeaderSize);
         if (!StartsTag(header))
