@@ -2,7 +2,6 @@
 #include "core/tags/id3v2writer.h"
 
 #include "core/tags/genres.h"
-#include "core/tags/id3v1reader.h"
 #include "core/tags/id3v2reader.h"
 #include "core/tags/tagfilereader.h"
 
@@ -24,9 +23,7 @@ void clsID3::GetID3Tags()
     char tail[TagTailSize];
     const qint64 tailSize = std::min<qint64>(file.size(), TagTailSize);
     file.readAt(file.size() - tailSize, tail, tailSize);
-    const QByteArrayView tailBytes(tail, tailSize);
-    ReadID3v1(tailBytes, *this);
-    ReadID3v2Tags(file, tailBytes, *this);
+    ReadFileTags(file, QByteArrayView(tail, tailSize), *this);
 }
 
 bool clsID3::UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure)

@@ -1,5 +1,4 @@
 #include "core/tags/bytestotext.h"
-#include "qstringprint.h"
 
 #include <QByteArray>
 

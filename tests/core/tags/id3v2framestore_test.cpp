@@ -1,5 +1,5 @@
 #include "core/tags/id3v2framestore.h"
-#include "qstringprint.h"
+#include "byteliteral.h"
 #include "support/mp3builder.h"
 
 #include <gtest/gtest.h>

@@ -1,8 +1,6 @@
 #include "core/tags/id3v2framevalue.h"
 #include "support/mp3builder.h"
 
-#include "qstringprint.h"
-
 #include <gtest/gtest.h>
 
 using namespace Mp3Builder;

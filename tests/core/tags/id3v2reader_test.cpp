@@ -217,6 +217,8 @@ TEST(ReadID3v2, TagAppendedAtTheEndIsFoundByItsFooter)
     ExpectFields(fixture.read(kAudio + appended + v1), {{&clsID3::Title, u"Appended"_qs}});
     ExpectFields(fixture.read(kAudio + appended), {{&clsID3::Title, u"Appended"_qs}});
     ExpectFields(fixture.read(appended), {{&clsID3::Title, u"Appended"_qs}});
+    const QByteArray update = Id3v2Tag({TextFrame("TIT2", u"Appended")}, {.major = 4, .update = true, .footer = true});
+    ExpectFields(fixture.read(kAudio + update + v1), {{&clsID3::Title, u"Appended"_qs}, {&clsID3::Artist, u"v1 artist"_qs}});
     // A tag at the start wins; the appended one is not looked for.
     ExpectFields(fixture.read(Id3v2Tag({TextFrame("TPE1", u"Start")}) + kAudio + appended + v1),
                  {{&clsID3::Artist, u"Start"_qs}});
@@ -274,4 +276,9 @@ TEST(ReadID3v2, UnreadableVersionsAndEmptyTags)
     ExpectFields(fixture.read(v1Major + kAudio + v1), {{&clsID3::Title, u"v1"_qs}});
     ExpectFields(fixture.read(Id3v2Tag({}) + kAudio + v1), {});  // size 0: no frames, fields cleared
     ExpectFields(fixture.read(Id3v2Tag({}, {.padding = 2048}) + kAudio + v1), {});
+    // A header cut short by the end of the file reads as a tag of size 0.
+    clsID3 cut;
+    cut.Title = u"kept until read"_qs;
+    cut.setFilename(fixture.write(QByteArray("ID3\x03\0", 5)));
+    ExpectFields(cut, {});
 }

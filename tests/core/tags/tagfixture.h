@@ -1,7 +1,6 @@
 #pragma once
 
 #include "core/tags/clsid3.h"
-#include "qstringprint.h"
 #include "support/mp3builder.h"
 
 #include <QTemporaryDir>
