@@ -267,7 +267,9 @@ void frmExportTXT::updateDialog()
 
     const QStringList keys = ExportItemKeys(optSelected->isChecked(), m_selectedKeys, m_allKeys);
     const clsID3* first = keys.isEmpty() ? nullptr : m_collection.item(keys.first());
-    lblPreview->setText(first ? ExportLine(pattern, *first) : QString());
+    const QString line = first ? ExportLine(pattern, *first) : QString();
+    lblPreview->setText(line);
+    lblPreview->setToolTip(line);
 }
 
 void frmExportTXT::showEvent(QShowEvent* e)

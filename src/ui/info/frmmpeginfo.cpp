@@ -13,6 +13,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <optional>
@@ -219,7 +220,10 @@ void frmMPEGInfo::showEvent(QShowEvent* e)
 {
     QDialog::showEvent(e);
     fillFields();
+    // The activation that follows the showing needs no second read; one
+    // that never comes must not swallow a later one.
     m_filledAtShow = true;
+    QTimer::singleShot(0, this, [this] { m_filledAtShow = false; });
 }
 
 bool frmMPEGInfo::event(QEvent* e)

@@ -6,6 +6,8 @@
 #include "ui/export/scriptedprompter.h"
 #include "support/mp3builder.h"
 
+#include <QAbstractButton>
+#include <QApplication>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDir>
@@ -329,6 +331,42 @@ TEST_F(frmExportTXTTest, ShownModallyAndExportedFromInside)
     });
     EXPECT_EQ(dialog.showEx(), int(QDialog::Accepted));
     EXPECT_EQ(Mp3Builder::ReadFile(target), QByteArray("A3\r\nA1\r\n"));
+}
+
+/// The program's own prompter, with the file chooser answered in advance,
+/// so that the success message is a real message box.
+class PresetSaveDialogPrompter : public DialogPrompter {
+public:
+    explicit PresetSaveDialogPrompter(QString answer) : m_answer(std::move(answer)) {}
+    QString chooseSaveFile(QWidget*, const QString&, const QString&, const QStringList&) override { return m_answer; }
+
+private:
+    QString m_answer;
+};
+
+TEST_F(frmExportTXTTest, TheSuccessIsToldInARealMessageBox)
+{
+    const QString target = m_dir.filePath(QStringLiteral("real.txt"));
+    PresetSaveDialogPrompter prompter(target);
+    frmExportTXT dialog(m_collection, m_selectedKeys, m_allKeys, m_ini, programFolder(), prompter);
+    QString title, text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QTimer watcher;
+    QObject::connect(&watcher, &QTimer::timeout, &dialog, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            title = box->windowTitle();
+            text = box->text();
+            icon = box->icon();
+            box->button(QMessageBox::Ok)->click();
+        }
+    });
+    watcher.start(10);
+    QTimer::singleShot(0, &dialog, [&] { QTest::mouseClick(dialog.cmdOK, Qt::LeftButton); });
+    EXPECT_EQ(dialog.showEx(), int(QDialog::Accepted));
+    EXPECT_EQ(title, QStringLiteral("Lorvane"));
+    EXPECT_EQ(text, QStringLiteral("List successfully exported."));
+    EXPECT_EQ(icon, QMessageBox::Information);
+    EXPECT_EQ(Mp3Builder::ReadFile(target), QByteArray("\r\n\r\n"));
 }
 
 TEST_F(frmExportTXTTest, CaptionsAndRendering)
