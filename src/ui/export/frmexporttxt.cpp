@@ -1,0 +1,364 @@
+#include "ui/export/frmexporttxt.h"
+
+#include "core/errors/errortext.h"
+#include "core/export/exportfile.h"
+#include "core/export/exportline.h"
+#include "core/filelist/clscollection.h"
+#include "core/patternstore/patternsfile.h"
+#include "core/settings/readsetting.h"
+#include "ui/prompter.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFileInfo>
+#include <QFontMetrics>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+// Pixels at 96 dots per inch: the window's original arrangement divided by 15.
+constexpr int kWindowWidth = 355;
+constexpr int kWindowHeight = 392;
+constexpr int kEdge = 8;
+constexpr int kAddButtonGap = 5;
+
+const QString& ProgramName()
+{
+    static const QString name = QStringLiteral("Lorvane");
+    return name;
+}
+
+/// The text cut at its end and followed by ".." until it fits `width`.
+QString FittedText(const QString& text, int width, const QFontMetrics& metrics)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    QString cut = text;
+    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + QStringLiteral("..")) > width)
+        cut.chop(1);
+    return cut + QStringLiteral("..");
+}
+
+QString FailureReason(const FileError& error)
+{
+    if (error.kind == FileError::Kind::System) {
+        const QString message = SystemErrorMessage(error.systemCode);
+        if (!message.isEmpty())
+            return message;
+    }
+    return error.kind == FileError::Kind::Other ? error.description : ErrorText(error);
+}
+
+QLabel* NamedLabel(const QString& text, const QString& name, QWidget* parent)
+{
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(name);
+    return label;
+}
+
+} // namespace
+
+frmExportTXT::frmExportTXT(const clsCollection& collection, const QStringList& selectedKeys,
+                           const QStringList& allKeys, clsINI& ini, const QString& programFolder,
+                           Prompter& prompter, QWidget* parent)
+    : QDialog(parent),
+      m_collection(collection),
+      m_selectedKeys(selectedKeys),
+      m_allKeys(allKeys),
+      m_ini(ini),
+      m_programFolder(programFolder),
+      m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmExportTXT"));
+    setWindowTitle(QStringLiteral("Export"));
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setModal(true);
+    buildWindow();
+    fillPatterns();
+    takeSelection();
+
+    connect(cboPattern, &QComboBox::editTextChanged, this, &frmExportTXT::updateDialog);
+    connect(cboPattern, &QComboBox::activated, this, &frmExportTXT::updateDialog);
+    connect(optSelected, &QRadioButton::clicked, this, &frmExportTXT::updateDialog);
+    connect(optAll, &QRadioButton::clicked, this, &frmExportTXT::updateDialog);
+    connect(cmdPatternAdd, &QToolButton::clicked, this, &frmExportTXT::addPattern);
+    connect(cmdOK, &QPushButton::clicked, this, &frmExportTXT::exportList);
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+    updateDialog();
+}
+
+void frmExportTXT::buildWindow()
+{
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(kEdge * 2, kEdge * 2, kEdge, kEdge);
+    layout->setSpacing(4);
+
+    lblCaption = NamedLabel(QStringLiteral("Export MP3 List To TXT"), QStringLiteral("lblCaption"), this);
+    QFont bold = lblCaption->font();
+    bold.setBold(true);
+    lblCaption->setFont(bold);
+    layout->addWidget(lblCaption);
+    layout->addSpacing(kEdge);
+
+    lblWhatExport = NamedLabel(QStringLiteral("Export:"), QStringLiteral("lblWhatExport"), this);
+    optSelected = new QRadioButton(QStringLiteral("&Selected Files"), this);
+    optSelected->setObjectName(QStringLiteral("optSelected"));
+    optAll = new QRadioButton(QStringLiteral("&Whole List"), this);
+    optAll->setObjectName(QStringLiteral("optAll"));
+    layout->addWidget(lblWhatExport);
+    // Left-aligned, so that a click beside the caption does not choose one.
+    layout->addWidget(optSelected, 0, Qt::AlignLeft);
+    layout->addWidget(optAll, 0, Qt::AlignLeft);
+    layout->addSpacing(kEdge);
+
+    layout->addWidget(buildPatternRow());
+    layout->addSpacing(kEdge);
+    layout->addWidget(buildLegend());
+    layout->addSpacing(kEdge);
+
+    lblPreviewHeader = NamedLabel(QStringLiteral("Preview:"), QStringLiteral("lblPreviewHeader"), this);
+    lblPreview = NamedLabel(QString(), QStringLiteral("lblPreview"), this);
+    lblPreview->setWordWrap(true);
+    lblPreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblPreview->setTextFormat(Qt::PlainText);
+    lblPreview->setFixedHeight(QFontMetrics(lblPreview->font()).lineSpacing() * 2);
+    lblPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    layout->addWidget(lblPreviewHeader);
+    layout->addWidget(lblPreview);
+    layout->addSpacing(kEdge);
+    layout->addStretch();
+    layout->addWidget(buildButtonRow());
+    setFixedSize(kWindowWidth, qMax(sizeHint().height(), kWindowHeight));
+}
+
+QWidget* frmExportTXT::buildPatternRow()
+{
+    auto* box = new QWidget(this);
+    auto* rows = new QVBoxLayout(box);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(4);
+
+    lblPattern = NamedLabel(QStringLiteral("&Pattern:"), QStringLiteral("lblPattern"), box);
+    cboPattern = new QComboBox(box);
+    cboPattern->setObjectName(QStringLiteral("cboPattern"));
+    cboPattern->setEditable(true);
+    // The typed text is the pattern: no entry added on Enter and no inline
+    // completion that would change what the user types.
+    cboPattern->setInsertPolicy(QComboBox::NoInsert);
+    cboPattern->setCompleter(nullptr);
+    cboPattern->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    lblPattern->setBuddy(cboPattern);
+
+    cmdPatternAdd = new QToolButton(box);
+    cmdPatternAdd->setObjectName(QStringLiteral("cmdPatternAdd"));
+    cmdPatternAdd->setText(QStringLiteral("+"));
+    cmdPatternAdd->setToolTip(QStringLiteral("Add Current Pattern To List"));
+    const int side = cboPattern->sizeHint().height();
+    cmdPatternAdd->setFixedSize(side, side);
+
+    auto* comboRow = new QHBoxLayout;
+    comboRow->setSpacing(kAddButtonGap);
+    comboRow->addWidget(cboPattern, 1);
+    comboRow->addWidget(cmdPatternAdd, 0, Qt::AlignTop);
+
+    lblPatternTranslator = NamedLabel(QString(), QStringLiteral("lblPatternTranslator"), box);
+    lblPatternTranslator->setTextFormat(Qt::PlainText);
+    lblPatternTranslator->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+
+    rows->addWidget(lblPattern);
+    rows->addLayout(comboRow);
+    rows->addWidget(lblPatternTranslator);
+    return box;
+}
+
+QGroupBox* frmExportTXT::buildLegend()
+{
+    fraLegend = new QGroupBox(QStringLiteral("Legend"), this);
+    fraLegend->setObjectName(QStringLiteral("fraLegend"));
+    auto* grid = new QGridLayout(fraLegend);
+    grid->setHorizontalSpacing(6);
+    grid->setContentsMargins(kEdge, kEdge, kEdge, kEdge);
+    grid->setVerticalSpacing(2);
+    struct Entry {
+        const char* token;
+        const char* meaning;
+    };
+    // Three columns of three, filled column by column.
+    static const Entry entries[] = {
+        {"%fn", "File Name"}, {"%fp", "File Path"}, {"%ar", "Artist"},
+        {"%ti", "Title"},     {"%al", "Album"},     {"%d", "Date"},
+        {"%tn", "Track Number"}, {"%c", "Comment"}, {"%g", "Genre"},
+    };
+    QFont bold = fraLegend->font();
+    bold.setBold(true);
+    for (int i = 0; i < 9; ++i) {
+        const int row = i % 3;
+        const int column = (i / 3) * 2;
+        auto* token = NamedLabel(QLatin1String(entries[i].token), QStringLiteral("lblLegendToken_%1").arg(i),
+                                 fraLegend);
+        token->setFont(bold);
+        auto* meaning = NamedLabel(QLatin1String(entries[i].meaning),
+                                   QStringLiteral("lblLegendMeaning_%1").arg(i), fraLegend);
+        grid->addWidget(token, row, column);
+        grid->addWidget(meaning, row, column + 1);
+    }
+    for (int column = 1; column < 6; column += 2)
+        grid->setColumnStretch(column, 1);
+    return fraLegend;
+}
+
+QWidget* frmExportTXT::buildButtonRow()
+{
+    auto* box = new QWidget(this);
+    auto* row = new QHBoxLayout(box);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addStretch();
+    cmdOK = new QPushButton(QStringLiteral("&Export"), box);
+    cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), box);
+    cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
+    row->addWidget(cmdOK);
+    row->addWidget(cmdCancel);
+    return box;
+}
+
+void frmExportTXT::fillPatterns()
+{
+    const QSignalBlocker quiet(cboPattern);
+    cboPattern->addItems(ReadPatternList(PatternsFilePath(m_programFolder)));
+    const QString chosen = ReadSetting(m_ini, Settings::Export::TxtSelectedPattern);
+    if (chosen.isEmpty()) {
+        cboPattern->setCurrentIndex(0);
+        return;
+    }
+    // The chosen pattern need not be in the list: then it is shown with no
+    // entry selected.
+    const int index = cboPattern->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
+    cboPattern->setCurrentIndex(index);
+    if (index < 0)
+        cboPattern->setEditText(chosen);
+}
+
+void frmExportTXT::takeSelection()
+{
+    const bool anySelected = !m_selectedKeys.isEmpty();
+    optSelected->setEnabled(anySelected);
+    (anySelected ? optSelected : optAll)->setChecked(true);
+}
+
+void frmExportTXT::updateDialog()
+{
+    const QString pattern = cboPattern->currentText();
+    cmdPatternAdd->setEnabled(!PatternListContains(patternsInCombo(), pattern));
+
+    const QString description = ExportPatternDescription(pattern);
+    lblPatternTranslator->setText(
+        FittedText(description, lblPatternTranslator->width(), QFontMetrics(lblPatternTranslator->font())));
+    lblPatternTranslator->setToolTip(description);
+
+    const QStringList keys = ExportItemKeys(optSelected->isChecked(), m_selectedKeys, m_allKeys);
+    const clsID3* first = keys.isEmpty() ? nullptr : m_collection.item(keys.first());
+    const QString line = first ? ExportLine(pattern, *first) : QString();
+    lblPreview->setText(line);
+    lblPreview->setToolTip(line);
+}
+
+void frmExportTXT::showEvent(QShowEvent* e)
+{
+    QDialog::showEvent(e);
+    // The description is cut to the label's final width.
+    updateDialog();
+}
+
+QStringList frmExportTXT::patternsInCombo() const
+{
+    QStringList patterns;
+    patterns.reserve(cboPattern->count());
+    for (int i = 0; i < cboPattern->count(); ++i)
+        patterns.append(cboPattern->itemText(i));
+    return patterns;
+}
+
+void frmExportTXT::addPattern()
+{
+    // The editor leaves the combo's text alone; that text is what gets
+    // stored as the chosen pattern, whatever was added.
+    const QString text = cboPattern->currentText();
+    const QString added = m_patternEditor ? m_patternEditor(text) : QString();
+    if (!added.isEmpty()) {
+        {
+            const QSignalBlocker quiet(cboPattern);
+            const QString shown = cboPattern->currentText();
+            cboPattern->addItem(added);
+            cboPattern->setEditText(shown);
+        }
+        const FileError error = WritePatternList(PatternsFilePath(m_programFolder), patternsInCombo());
+        if (error)
+            m_prompter.inform(this, ProgramName(),
+                              QStringLiteral("The pattern list could not be saved: ") + FailureReason(error),
+                              QMessageBox::Warning);
+    }
+    WriteSetting(m_ini, Settings::Export::TxtSelectedPattern, text);
+    updateDialog();
+    Q_EMIT patternListChanged();
+}
+
+QString frmExportTXT::chooseTarget()
+{
+    const QString folder = ReadFlag(m_ini, Settings::General::OpenLastUsedFolder)
+        ? ReadSetting(m_ini, Settings::System::LastDirectory)
+        : ReadSetting(m_ini, Settings::General::DefaultFolder);
+    const QString chosen = m_prompter.chooseSaveFile(this, QStringLiteral("Save As"),
+                                                     QDir(folder).filePath(QStringLiteral("New List.txt")),
+                                                     {QStringLiteral("Text Files (*.txt)")});
+    if (chosen.isEmpty())
+        return {};
+    const QString path = WithTxtExtension(chosen);
+    // The chooser asked before replacing the name it was given; the added
+    // extension names another file, which must not be replaced unasked.
+    if (path != chosen && QFileInfo::exists(path)
+        && !m_prompter.askYesNo(this, QStringLiteral("Confirm Save As"),
+                                QFileInfo(path).fileName()
+                                    + QStringLiteral(" already exists.\nDo you want to replace it?")))
+        return {};
+    return path;
+}
+
+bool frmExportTXT::writeList(const QString& path)
+{
+    const QStringList keys = ExportItemKeys(optSelected->isChecked(), m_selectedKeys, m_allKeys);
+    QList<const clsID3*> files;
+    files.reserve(keys.size());
+    for (const QString& key : keys) {
+        if (const clsID3* tag = m_collection.item(key))
+            files.append(tag);
+    }
+    const FileError error = WriteExportFile(path, cboPattern->currentText(), files);
+    if (!error)
+        return true;
+    m_prompter.inform(this, ProgramName(),
+                      QStringLiteral("The list could not be exported to ") + QDir::toNativeSeparators(path)
+                          + QStringLiteral(": ") + FailureReason(error),
+                      QMessageBox::Critical);
+    return false;
+}
+
+void frmExportTXT::exportList()
+{
+    const QString path = chooseTarget();
+    if (path.isEmpty() || !writeList(path))
+        return;
+    WriteSetting(m_ini, Settings::Export::TxtSelectedPattern, cboPattern->currentText());
+    m_prompter.inform(this, ProgramName(), QStringLiteral("List successfully exported."),
+                      QMessageBox::Information);
+    accept();
+}
