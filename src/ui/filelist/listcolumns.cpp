@@ -100,8 +100,14 @@ void ListColumns::load(clsINI& ini)
             else
                 hideColumn(column);
         }
-        if (layout.position)
+        if (layout.position) {
             moveToPosition(column, *layout.position);
+            // A hidden column's stored position is where it was to reappear;
+            // hiding it during the load recorded where it stood meanwhile.
+            HideRecord& record = m_hidden[size_t(column)];
+            if (record.set)
+                record.position = *layout.position;
+        }
     }
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/settings/clsini.h"
-#include "mp3builder.h"
+#include "support/mp3builder.h"
 #include "ui/filelist/clslistviewfrontend.h"
 #include "ui/filelist/listprompter.h"
 
