@@ -1,7 +1,9 @@
 #include "ui/filelist/naturalsort.h"
 
 #include <QCollator>
+#include <QByteArray>
 #include <QHash>
+#include <QLocale>
 
 #include <algorithm>
 #include <numeric>
@@ -10,13 +12,107 @@ namespace {
 
 bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-// The collation rank of every distinct key: equal ranks collate equal.
-// Sort keys are built once per distinct text, so a column of repeated
-// values (one album, no genre) costs little.
-std::vector<int> collationRanks(const QStringList& keys)
+// Ranks from an order of indices: neighbours that are not `less` share one.
+template <typename Less>
+std::vector<int> ranksOf(size_t count, Less less)
+{
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), less);
+    std::vector<int> ranks(count);
+    int rank = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && less(order[i - 1], order[i]))
+            ++rank;
+        ranks[size_t(order[i])] = rank;
+    }
+    return ranks;
+}
+
+// Languages whose collation takes ASCII characters one at a time: no
+// contractions such as Czech "ch", Danish "aa" or Hungarian "dz".
+bool asciiCollatesCharByChar(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::English:
+    case QLocale::German:
+    case QLocale::French:
+    case QLocale::Italian:
+    case QLocale::Portuguese:
+    case QLocale::Spanish:
+    case QLocale::Dutch:
+    case QLocale::Catalan:
+    case QLocale::Indonesian:
+    case QLocale::Malay:
+    case QLocale::Swedish:
+    case QLocale::Finnish:
+    case QLocale::Polish:
+    case QLocale::Romanian:
+    case QLocale::Russian:
+    case QLocale::Ukrainian:
+    case QLocale::Bulgarian:
+    case QLocale::Greek:
+    case QLocale::Japanese:
+    case QLocale::Chinese:
+    case QLocale::Korean:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr char16_t kFirstPrintable = 0x20;
+constexpr char16_t kLastPrintable = 0x7e;
+
+bool isPrintableAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < kFirstPrintable || c.unicode() > kLastPrintable)
+            return false;
+    }
+    return true;
+}
+
+// The collator's own order of the printable ASCII characters as one byte
+// each (characters that collate equal, such as "A" and "a", share a
+// byte); empty where the locale's collation does not go char by char.
+QByteArray asciiWeights(const QCollator& collator)
+{
+    if (!asciiCollatesCharByChar(collator.locale().language()))
+        return {};
+    const size_t count = kLastPrintable - kFirstPrintable + 1;
+    std::vector<QString> characters;
+    for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c)
+        characters.emplace_back(QChar(c));
+    const std::vector<int> ranks = ranksOf(count, [&](int a, int b) {
+        return collator.compare(characters[size_t(a)], characters[size_t(b)]) < 0;
+    });
+    QByteArray weights(kLastPrintable + 1, '\0');
+    for (size_t i = 0; i < count; ++i)
+        weights[qsizetype(kFirstPrintable + i)] = char(ranks[i] + 1);
+    return weights;
+}
+
+} // namespace
+
+std::vector<int> CollationRanks(const QStringList& keys, bool byteShortcut)
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QByteArray weights = byteShortcut ? asciiWeights(collator) : QByteArray();
+    const bool fast = !weights.isEmpty()
+        && std::all_of(keys.cbegin(), keys.cend(), [](const QString& key) { return isPrintableAscii(key); });
+    if (fast) {
+        std::vector<QByteArray> bytes(size_t(keys.size()));
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            QByteArray& out = bytes[size_t(i)];
+            out.resize(keys[i].size());
+            for (qsizetype c = 0; c < keys[i].size(); ++c)
+                out[c] = weights[keys[i][c].unicode()];
+        }
+        return ranksOf(bytes.size(), [&](int a, int b) { return bytes[size_t(a)] < bytes[size_t(b)]; });
+    }
+
     QHash<QString, int> distinctIndex;
     distinctIndex.reserve(keys.size());
     std::vector<QCollatorSortKey> distinct;
@@ -29,22 +125,15 @@ std::vector<int> collationRanks(const QStringList& keys)
         }
         rowDistinct[size_t(i)] = it.value();
     }
-    std::vector<int> order(distinct.size());
-    std::iota(order.begin(), order.end(), 0);
-    std::sort(order.begin(), order.end(),
-              [&](int a, int b) { return distinct[size_t(a)].compare(distinct[size_t(b)]) < 0; });
-    std::vector<int> rankOfDistinct(distinct.size());
-    int rank = 0;
-    for (size_t i = 0; i < order.size(); ++i) {
-        if (i > 0 && distinct[size_t(order[i - 1])].compare(distinct[size_t(order[i])]) != 0)
-            ++rank;
-        rankOfDistinct[size_t(order[i])] = rank;
-    }
+    const std::vector<int> rankOfDistinct = ranksOf(
+        distinct.size(), [&](int a, int b) { return distinct[size_t(a)].compare(distinct[size_t(b)]) < 0; });
     std::vector<int> ranks(size_t(keys.size()));
     for (size_t i = 0; i < ranks.size(); ++i)
         ranks[i] = rankOfDistinct[size_t(rowDistinct[i])];
     return ranks;
 }
+
+namespace {
 
 // The order of two texts whose keys collate equal: texts equal apart from
 // letter case keep their order, otherwise character codes decide.
@@ -124,7 +213,7 @@ std::vector<int> NaturalOrder(const QStringList& texts, bool ascending)
     keys.reserve(texts.size());
     for (const QString& text : texts)
         keys.append(NaturalKey(text, widths.digitWidth, widths.extensionWidth));
-    const std::vector<int> ranks = collationRanks(keys);
+    const std::vector<int> ranks = CollationRanks(keys);
 
     std::vector<int> order(size_t(texts.size()));
     std::iota(order.begin(), order.end(), 0);

@@ -39,6 +39,14 @@ struct NaturalWidths {
 };
 NaturalWidths NaturalWidthsOf(const QStringList& texts);
 
+/// The rank of every text under the default locale's collation without
+/// regard to letter case: equal ranks collate equal, a smaller rank comes
+/// first. Texts of printable ASCII, in a locale whose collation takes ASCII
+/// one character at a time, compare as bytes of the collator's own order of
+/// those characters (`byteShortcut`), which gives the same ranks without
+/// building a sort key per text; other texts get the collator's sort keys.
+std::vector<int> CollationRanks(const QStringList& texts, bool byteShortcut = true);
+
 /// The display order of `texts` (indices into it) by natural comparison:
 /// keys compared without regard to letter case by the locale's collation,
 /// in the direction asked; keys that collate equal keep their order when the

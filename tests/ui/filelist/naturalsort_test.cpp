@@ -119,3 +119,31 @@ TEST_F(NaturalSort, PairComparisonAgreesWithColumnOrder)
     EXPECT_GT(CompareCellTexts(u"10", u"9", true), 0);
     EXPECT_LT(CompareCellTexts(u"10", u"9", false), 0);
 }
+
+TEST_F(NaturalSort, ByteShortcutRanksAsTheCollatorDoes)
+{
+    // Every printable ASCII character, in short texts, so that punctuation,
+    // digits, spaces and letter case meet each other.
+    QStringList texts;
+    quint32 seed = 12345;
+    const auto next = [&seed] {
+        seed = seed * 1103515245u + 12345u;
+        return (seed >> 16) & 0x7fff;
+    };
+    for (int i = 0; i < 3000; ++i) {
+        QString text;
+        const int length = int(next() % 6);
+        for (int c = 0; c < length; ++c)
+            text.append(QChar(char16_t(0x20 + next() % 95)));
+        texts.append(text);
+    }
+    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                               QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+                               QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::Finnish, QLocale::Finland),
+                               QLocale(QLocale::Polish, QLocale::Poland), QLocale(QLocale::Spanish, QLocale::Spain),
+                               QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::Japanese, QLocale::Japan)};
+    for (const QLocale& locale : locales) {
+        QLocale::setDefault(locale);
+        EXPECT_EQ(CollationRanks(texts, true), CollationRanks(texts, false)) << locale.name().toStdString();
+    }
+}
