@@ -171,3 +171,23 @@ TEST_F(FileList, EmptyListShowsItsPictureWithoutGrid)
             differing += shot.pixelColor(x, y) != background ? 1 : 0;
     EXPECT_GT(differing, 500);
 }
+
+TEST_F(FileList, RendersRowsAndTheEmptyList)
+{
+    // Pictures for a person to look at; set LORVANE_SCREENSHOTS to a folder.
+    const QString target = qEnvironmentVariable("LORVANE_SCREENSHOTS");
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(window->grab().save(target + u"/filelist-empty.png"_qs));
+    }
+    addFiles({writeMp3(u"01 Bohemian Rhapsody.mp3"_qs, u"Queen"_qs, u"Bohemian Rhapsody"_qs, u"1"_qs),
+              writeMp3(u"02 Innuendo.mp3"_qs, u"Queen"_qs, u"Innuendo"_qs, u"2"_qs),
+              writeMp3(u"10 Ça plane pour moi.mp3"_qs, u"Plastic Bertrand"_qs, u"Ça plane pour moi"_qs, u"10"_qs)});
+    view()->selectRow(1);
+    list->sortByColumn(FileListColumns::TrackNumber);
+    list->editCell(2, FileListColumns::Title);
+    const QImage shot = window->grab().toImage();
+    EXPECT_FALSE(shot.isNull());
+    if (!target.isEmpty()) {
+        EXPECT_TRUE(shot.save(target + u"/filelist-rows.png"_qs));
+    }
+}
