@@ -1,11 +1,13 @@
 #include "ui/settings/frmsettings.h"
 
-#include "core/errors/errortext.h"
 #include "core/settings/readsetting.h"
+#include "ui/mainwindow/icons.h"
+#include "ui/prompter.h"
 #include "ui/settings/bannerwidget.h"
 #include "ui/settings/digitbox.h"
 #include "ui/settings/gradientlabel.h"
 #include "ui/settings/linklabel.h"
+#include "ui/settings/savefailure.h"
 #include "ui/substitutions/frmsubstitutions.h"
 
 #include <QCheckBox>
@@ -98,14 +100,16 @@ Qt::CheckState checkState(bool on)
 
 } // namespace
 
-frmSettings::frmSettings(clsINI& ini, QWidget* parent)
+frmSettings::frmSettings(clsINI& ini, Prompter& prompter, QWidget* parent)
     : QDialog(parent)
     , m_ini(ini)
+    , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmSettings"));
     setWindowTitle(QStringLiteral("Settings"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    setWindowIcon(ProgramIcon());
 
     auto* banner = new BannerWidget(QStringLiteral("Settings"),
                                     QStringLiteral("Options of tag mode, file-rename mode and the dialogs"), this);
@@ -287,28 +291,31 @@ FileError frmSettings::saveSettings()
     return first;
 }
 
-void frmSettings::cmdApply_Click()
+bool frmSettings::saveAndReport()
 {
     const FileError error = saveSettings();
-    if (error)
-        Q_EMIT saveFailed(ErrorText(error));
+    if (error.ok())
+        return true;
+    ReportSettingsWriteFailure(m_prompter, this, windowTitle(), m_ini.Filename, error);
+    return false;
+}
+
+void frmSettings::cmdApply_Click()
+{
+    saveAndReport();
 }
 
 void frmSettings::cmdOK_Click()
 {
-    const FileError error = saveSettings();
-    if (error) {
-        Q_EMIT saveFailed(ErrorText(error));
-        return;
-    }
-    accept();
+    // Closing after a failed write would lose the user's choices unnoticed.
+    if (saveAndReport())
+        accept();
 }
 
 void frmSettings::browseForDefaultFolder()
 {
-    if (!m_chooseFolder)
-        return;
-    const QString folder = m_chooseFolder(this, general_txtDefaultFolder->text());
+    const QString folder
+        = m_prompter.chooseFolder(this, QStringLiteral("Default Folder"), general_txtDefaultFolder->text());
     if (!folder.isEmpty())
         general_txtDefaultFolder->setText(folder);
 }
@@ -316,10 +323,10 @@ void frmSettings::browseForDefaultFolder()
 void frmSettings::openSubstitutions(bool tagging)
 {
     if (tagging) {
-        frmSubstitutionsTagging manager(m_ini, this);
+        frmSubstitutionsTagging manager(m_ini, m_prompter, this);
         manager.exec();
     } else {
-        frmSubstitutionsRename manager(m_ini, this);
+        frmSubstitutionsRename manager(m_ini, m_prompter, this);
         manager.exec();
     }
 }

@@ -4,12 +4,11 @@
 
 #include <QDialog>
 
-#include <functional>
-
 class clsINI;
 class DigitBox;
 class GradientLabel;
 class LinkLabel;
+class Prompter;
 class QCheckBox;
 class QComboBox;
 class QGroupBox;
@@ -26,13 +25,13 @@ class QStackedWidget;
 /// ones included; Cancel, Esc and the close box write nothing (what Apply
 /// wrote stays written). The substitution lists are not part of OK or Apply:
 /// their managers, opened from the "Manage Substitutions" links, save them.
+/// When a write fails the user is told, and OK leaves the dialog open.
 class frmSettings : public QDialog {
     Q_OBJECT
 public:
-    /// Chooses a folder, starting in `start`; the empty text when cancelled.
-    using FolderChooser = std::function<QString(QWidget* owner, const QString& start)>;
-
-    explicit frmSettings(clsINI& ini, QWidget* parent = nullptr);
+    /// `prompter` shows the folder chooser of the "..." button and the
+    /// warning when the settings cannot be written.
+    frmSettings(clsINI& ini, Prompter& prompter, QWidget* parent = nullptr);
 
     /// Loads for `page` and shows the dialog modally; returns when it closed.
     /// `page` is "TAGGING" or "RENAME" for that page alone, anything else
@@ -46,9 +45,6 @@ public:
     /// Writes every key of every page, in the order of the pages; the first
     /// failure, if any (every key is still tried).
     FileError saveSettings();
-
-    /// The "..." button's folder chooser; without one the button does nothing.
-    void setFolderChooser(FolderChooser chooser) { m_chooseFolder = std::move(chooser); }
 
     // The controls, named as the dialog's design names them.
     QListWidget* lbrMenu = nullptr;
@@ -87,11 +83,6 @@ public:
     QPushButton* cmdApply = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-Q_SIGNALS:
-    /// Writing the settings failed; `message` is the system's text. OK then
-    /// leaves the dialog open.
-    void saveFailed(const QString& message);
-
 private:
     QWidget* buildGeneralPage();
     QWidget* buildTaggingPage();
@@ -111,7 +102,10 @@ private:
     void browseForDefaultFolder();
     void openSubstitutions(bool tagging);
 
+    /// Saves; a failure is shown to the user. True when everything was written.
+    bool saveAndReport();
+
     clsINI& m_ini;
+    Prompter& m_prompter;
     QString m_page;
-    FolderChooser m_chooseFolder;
 };

@@ -1,8 +1,9 @@
 #include "ui/substitutions/frmsubstitutions.h"
 
-#include "core/errors/errortext.h"
 #include "core/settings/readsetting.h"
+#include "ui/mainwindow/icons.h"
 #include "ui/settings/bannerwidget.h"
+#include "ui/settings/savefailure.h"
 #include "ui/substitutions/frmsubstitutionsadd.h"
 
 #include <QHBoxLayout>
@@ -36,9 +37,10 @@ QString unquoted(const QString& cell)
 
 } // namespace
 
-frmSubstitutions::frmSubstitutions(clsINI& ini, SubstitutionMode mode, QWidget* parent)
+frmSubstitutions::frmSubstitutions(clsINI& ini, Prompter& prompter, SubstitutionMode mode, QWidget* parent)
     : QDialog(parent)
     , m_ini(ini)
+    , m_prompter(prompter)
     , m_mode(mode)
 {
     buildControls();
@@ -54,6 +56,7 @@ void frmSubstitutions::buildControls()
                            : QStringLiteral("File-Rename Mode - Manage Substitutions"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    setWindowIcon(ProgramIcon());
 
     auto* banner = new BannerWidget(QStringLiteral("Manage Substitutions"),
                                     tagging ? QStringLiteral("Tag Mode") : QStringLiteral("File-Rename Mode"), this);
@@ -160,12 +163,8 @@ void frmSubstitutions::loadList()
 void frmSubstitutions::saveList()
 {
     const FileError error = WriteSetting(m_ini, containerKey(m_mode), FormatSubstitutions(rows()));
-    if (error.ok()) {
-        m_lastSaveError.clear();
-        return;
-    }
-    m_lastSaveError = ErrorText(error);
-    Q_EMIT saveFailed(m_lastSaveError);
+    if (error)
+        ReportSettingsWriteFailure(m_prompter, this, windowTitle(), m_ini.Filename, error);
 }
 
 void frmSubstitutions::appendRow(const Substitution& pair)

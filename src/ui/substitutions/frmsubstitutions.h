@@ -5,10 +5,8 @@
 
 #include <QDialog>
 
-#include <functional>
-#include <optional>
-
 class clsINI;
+class Prompter;
 class QLabel;
 class QPushButton;
 class QTreeWidget;
@@ -20,20 +18,16 @@ enum class SubstitutionMode { Tagging, Rename };
 /// Manages one substitution list: one row per substitution, each text shown
 /// in double quotes so that blanks are visible. Every Add, Edit, Remove, Up
 /// and Down stores the whole list at once, whether or not it changed, so the
-/// dialog has only a Close button. Open it with exec().
+/// dialog has only a Close button. A save that fails is shown to the user
+/// through the prompter; the next command tries again. Open it with exec().
 class frmSubstitutions : public QDialog {
     Q_OBJECT
 public:
-    frmSubstitutions(clsINI& ini, SubstitutionMode mode, QWidget* parent = nullptr);
+    frmSubstitutions(clsINI& ini, Prompter& prompter, SubstitutionMode mode, QWidget* parent = nullptr);
 
     SubstitutionMode mode() const { return m_mode; }
     /// The list as the rows show it, quotes removed.
     SubstitutionList rows() const;
-
-    /// Where the last save went wrong: the store's message, empty after a
-    /// good save. The manager reports a failed save once, on its next save
-    /// attempt it tries again.
-    const QString& lastSaveError() const { return m_lastSaveError; }
 
     QLabel* lblDesc = nullptr;
     QTreeWidget* lstSubs = nullptr;
@@ -43,10 +37,6 @@ public:
     QPushButton* cmdUp = nullptr;
     QPushButton* cmdDown = nullptr;
     QPushButton* cmdClose = nullptr;
-
-Q_SIGNALS:
-    /// Storing the list failed; `message` is the system's text.
-    void saveFailed(const QString& message);
 
 private:
     void buildControls();
@@ -66,16 +56,16 @@ private:
     void cmdDown_Click();
 
     clsINI& m_ini;
+    Prompter& m_prompter;
     SubstitutionMode m_mode;
-    QString m_lastSaveError;
 };
 
 /// The tag-mode list, "TAGGING"/"substitutions_container".
 class frmSubstitutionsTagging : public frmSubstitutions {
     Q_OBJECT
 public:
-    explicit frmSubstitutionsTagging(clsINI& ini, QWidget* parent = nullptr)
-        : frmSubstitutions(ini, SubstitutionMode::Tagging, parent)
+    frmSubstitutionsTagging(clsINI& ini, Prompter& prompter, QWidget* parent = nullptr)
+        : frmSubstitutions(ini, prompter, SubstitutionMode::Tagging, parent)
     {
     }
 };
@@ -84,8 +74,8 @@ public:
 class frmSubstitutionsRename : public frmSubstitutions {
     Q_OBJECT
 public:
-    explicit frmSubstitutionsRename(clsINI& ini, QWidget* parent = nullptr)
-        : frmSubstitutions(ini, SubstitutionMode::Rename, parent)
+    frmSubstitutionsRename(clsINI& ini, Prompter& prompter, QWidget* parent = nullptr)
+        : frmSubstitutions(ini, prompter, SubstitutionMode::Rename, parent)
     {
     }
 };

@@ -1,5 +1,6 @@
 #include "ui/substitutions/frmsubstitutionsadd.h"
 
+#include "ui/mainwindow/icons.h"
 #include "ui/settings/bannerwidget.h"
 
 #include <QEvent>
@@ -27,6 +28,7 @@ frmSubstitutionsAdd::frmSubstitutionsAdd(QWidget* parent)
     setWindowTitle(QStringLiteral("Add Substitution"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
+    setWindowIcon(ProgramIcon());
 
     auto* banner = new BannerWidget(QStringLiteral("Substitution"),
                                     QStringLiteral("Type the text to replace and its replacement."), this);

@@ -1,6 +1,7 @@
 #include "ui/settings/frmsettings.h"
 
 #include "core/settings/readsetting.h"
+#include "ui/prompter.h"
 #include "ui/settings/digitbox.h"
 #include "ui/settings/gradientlabel.h"
 #include "ui/settings/linklabel.h"
@@ -13,6 +14,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTest>
@@ -79,7 +81,7 @@ protected:
 
 TEST_F(SettingsDialog, FreshFileShowsTheDefaults)
 {
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     EXPECT_EQ(dialog.general_txtDefaultFolder->text(), home());
     EXPECT_TRUE(dialog.general_chkUseLastOpenedFolder->isChecked());
@@ -99,7 +101,7 @@ TEST_F(SettingsDialog, FreshFileShowsTheDefaults)
 
 TEST_F(SettingsDialog, CaptionsOfListsAndButtons)
 {
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     QStringList bar;
     for (int row = 0; row < dialog.lbrMenu->count(); ++row)
@@ -125,7 +127,7 @@ TEST_F(SettingsDialog, CaptionsOfListsAndButtons)
 
 TEST_F(SettingsDialog, OkOnAFreshFileWritesEveryKeyInOrder)
 {
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     dialog.show();
     QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
@@ -137,7 +139,7 @@ TEST_F(SettingsDialog, OkOnAFreshFileWritesEveryKeyInOrder)
 
 TEST_F(SettingsDialog, OkWritesWhatTheControlsShow)
 {
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     dialog.show();
     dialog.general_chkUseLastOpenedFolder->setChecked(false);
@@ -177,7 +179,7 @@ TEST_F(SettingsDialog, SinglePageFromAPatternManagerStillWritesEveryKey)
                   "[TAGGING]\r\nselected_pattern=%ar - %ti\r\ncase_name=2\r\n"
                   "[DIALOGS]\r\nexit=1\r\ndel_file=5\r\n");
     for (const char* page : {"TAGGING", "RENAME"}) {
-        frmSettings dialog(m_ini);
+        frmSettings dialog(m_ini, m_prompter);
         dialog.loadForm(QLatin1String(page));
         dialog.show();
         ASSERT_EQ(dialog.lbrMenu->count(), 1);
@@ -200,7 +202,7 @@ TEST_F(SettingsDialog, SinglePageFromAPatternManagerStillWritesEveryKey)
 
 TEST_F(SettingsDialog, ApplyWritesAndStaysOpenCancelWritesNothing)
 {
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     dialog.show();
     dialog.tagging_cboID3v2->setCurrentIndex(1);
@@ -215,7 +217,7 @@ TEST_F(SettingsDialog, ApplyWritesAndStaysOpenCancelWritesNothing)
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(fileText(), afterApply);
 
-    frmSettings second(m_ini);
+    frmSettings second(m_ini, m_prompter);
     second.loadForm(QString());
     second.show();
     second.tagging_cboID3v2->setCurrentIndex(0);
@@ -226,7 +228,7 @@ TEST_F(SettingsDialog, ApplyWritesAndStaysOpenCancelWritesNothing)
 
 TEST_F(SettingsDialog, CancelOnAFreshFileLeavesItEmpty)
 {
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     dialog.show();
     dialog.rename_chkTrimDiacritics->setChecked(true);
@@ -236,7 +238,7 @@ TEST_F(SettingsDialog, CancelOnAFreshFileLeavesItEmpty)
 
 TEST_F(SettingsDialog, EnabledStatesFollowTheirSwitches)
 {
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     dialog.show();
     EXPECT_FALSE(dialog.general_txtDefaultFolder->isEnabled());
@@ -282,7 +284,7 @@ TEST_F(SettingsDialog, EnabledStatesFollowTheirSwitches)
 TEST_F(SettingsDialog, DisabledBoxesAreSavedAnyway)
 {
     writeFileText("[DIALOGS]\r\nprompt_when_more_than_one=1\r\n[GENERAL]\r\ndefault_folder=/data\r\n");
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     dialog.show();
     EXPECT_TRUE(dialog.dialogs_chkPrompt->isChecked());
@@ -294,7 +296,7 @@ TEST_F(SettingsDialog, DisabledBoxesAreSavedAnyway)
 
 TEST_F(SettingsDialog, DigitBoxKeepsTheLastDigitTyped)
 {
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     dialog.show();
     dialog.rename_chkTNFormatting->setChecked(true);
@@ -342,7 +344,7 @@ TEST_P(SettingsDialogStored, UnusableValuesFallBackToTheirDefaults)
 {
     const StoredCase& c = GetParam();
     writeFileText(c.file);
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     EXPECT_EQ(dialog.tagging_cboID3v2->currentIndex(), c.id3v2);
     EXPECT_EQ(dialog.tagging_cboNameCase->currentIndex(), c.taggingCase);
@@ -372,7 +374,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(SettingsDialog, ListBarChoosesThePage)
 {
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     dialog.show();
     EXPECT_EQ(dialog.pctMain->currentWidget(), dialog.pctOptions[0]);
@@ -395,7 +397,7 @@ TEST_F(SettingsDialog, ManageSubstitutionsLinksOpenTheirManagers)
 {
     WriteSetting(m_ini, S::Tagging::Substitutions, QStringLiteral("1"));
     WriteSetting(m_ini, S::Rename::Substitutions, QStringLiteral("1"));
-    frmSettings dialog(m_ini);
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     dialog.show();
     const QString before = fileText();
@@ -437,36 +439,51 @@ TEST_F(SettingsDialog, ManageSubstitutionsLinksOpenTheirManagers)
 
 TEST_F(SettingsDialog, BrowseButtonFillsTheFolderBox)
 {
-    frmSettings dialog(m_ini);
-    QString startedIn;
-    dialog.setFolderChooser([&](QWidget*, const QString& start) {
-        startedIn = start;
-        return QStringLiteral("/chosen/folder/");
-    });
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     dialog.show();
     dialog.general_chkUseLastOpenedFolder->click();
+    m_prompter.folderAnswers << QStringLiteral("/chosen/folder") << QString();
     QTest::mouseClick(dialog.general_cmdBrowseForDefaultFolder, Qt::LeftButton);
-    EXPECT_EQ(startedIn, home());
-    EXPECT_EQ(dialog.general_txtDefaultFolder->text(), QStringLiteral("/chosen/folder/"));
+    EXPECT_EQ(m_prompter.folderStarts, QStringList{home()});
+    EXPECT_EQ(dialog.general_txtDefaultFolder->text(), QStringLiteral("/chosen/folder"));
 
-    dialog.setFolderChooser([](QWidget*, const QString&) { return QString(); });
+    // A cancelled chooser keeps the folder.
     QTest::mouseClick(dialog.general_cmdBrowseForDefaultFolder, Qt::LeftButton);
-    EXPECT_EQ(dialog.general_txtDefaultFolder->text(), QStringLiteral("/chosen/folder/"));
+    EXPECT_EQ(dialog.general_txtDefaultFolder->text(), QStringLiteral("/chosen/folder"));
 }
 
-TEST_F(SettingsDialog, FailedWriteKeepsTheDialogOpen)
+TEST_F(SettingsDialog, FailedWriteIsReportedAndOkStaysOpen)
 {
     // A folder where the settings file should be: every write fails.
     m_ini.Filename = m_folder.path() + QStringLiteral("/blocked");
     ASSERT_TRUE(QDir().mkdir(m_ini.Filename));
-    frmSettings dialog(m_ini);
-    QStringList reported;
-    QObject::connect(&dialog, &frmSettings::saveFailed, [&](const QString& message) { reported << message; });
+    frmSettings dialog(m_ini, m_prompter);
     dialog.loadForm(QString());
     dialog.show();
     QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());
-    ASSERT_EQ(reported.size(), 1);
-    EXPECT_FALSE(reported.first().isEmpty());
+    ASSERT_EQ(m_prompter.messages.size(), 1);
+    EXPECT_TRUE(m_prompter.messages.first().contains(m_ini.Filename));
+    EXPECT_EQ(m_prompter.icons.first(), QMessageBox::Warning);
+    QTest::mouseClick(dialog.cmdApply, Qt::LeftButton);
+    EXPECT_EQ(m_prompter.messages.size(), 2);
+}
+
+TEST_F(SettingsDialog, RealMessageBoxTellsOfAFailedWrite)
+{
+    m_ini.Filename = m_folder.path() + QStringLiteral("/blocked");
+    ASSERT_TRUE(QDir().mkdir(m_ini.Filename));
+    DialogPrompter prompter;
+    frmSettings dialog(m_ini, prompter);
+    dialog.loadForm(QString());
+    dialog.show();
+    QString shown;
+    whenModalShows<QMessageBox>([&](QMessageBox* box) {
+        shown = box->text();
+        box->button(QMessageBox::Ok)->click();
+    });
+    QTest::mouseClick(dialog.cmdApply, Qt::LeftButton);
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("The settings could not be written")));
+    EXPECT_TRUE(dialog.isVisible());
 }

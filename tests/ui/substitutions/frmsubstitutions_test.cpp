@@ -5,6 +5,7 @@
 #include "ui/substitutions/modalhelper.h"
 #include "ui/substitutions/substitutionsfixture.h"
 
+#include <QDir>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -69,8 +70,8 @@ class SubstitutionManagers : public SettingsFileTest {};
 
 TEST_F(SubstitutionManagers, CaptionsAndLayoutOfBothManagers)
 {
-    frmSubstitutionsTagging tagging(m_ini);
-    frmSubstitutionsRename rename(m_ini);
+    frmSubstitutionsTagging tagging(m_ini, m_prompter);
+    frmSubstitutionsRename rename(m_ini, m_prompter);
     EXPECT_EQ(tagging.windowTitle(), QStringLiteral("Tag Mode - Manage Substitutions"));
     EXPECT_EQ(rename.windowTitle(), QStringLiteral("File-Rename Mode - Manage Substitutions"));
     EXPECT_TRUE(tagging.lblDesc->text().contains(QStringLiteral("substituting \"_\" with \" \"")));
@@ -86,7 +87,7 @@ TEST_F(SubstitutionManagers, CaptionsAndLayoutOfBothManagers)
 
 TEST_F(SubstitutionManagers, AddShowsQuotedCellsAndStoresTheList)
 {
-    frmSubstitutionsTagging manager(m_ini);
+    frmSubstitutionsTagging manager(m_ini, m_prompter);
     manager.show();
     addThroughEditor(manager, QStringLiteral("_"), QStringLiteral(" "));
 
@@ -100,7 +101,7 @@ TEST_F(SubstitutionManagers, CancelledAddStillSavesTheUnchangedList)
     // An empty pair in the stored text is skipped on loading, so only a save
     // removes it: its absence afterwards shows that the list was written.
     writeFileText("[TAGGING]\r\nsubstitutions_container=;x\x1dy\x1d\x1d\x1d\x1d\x1dz\x1dw;\r\n");
-    frmSubstitutionsTagging manager(m_ini);
+    frmSubstitutionsTagging manager(m_ini, m_prompter);
     manager.show();
     ASSERT_EQ(manager.rows(), (SubstitutionList{{"x", "y"}, {"z", "w"}}));
 
@@ -114,7 +115,7 @@ TEST_F(SubstitutionManagers, CancelledAddStillSavesTheUnchangedList)
 TEST_F(SubstitutionManagers, EditChangesTheRowAndCancelledEditSavesItUnchanged)
 {
     WriteSetting(m_ini, Settings::Tagging::SubstitutionsContainer, FormatSubstitutions({{"_", " "}}));
-    frmSubstitutionsTagging manager(m_ini);
+    frmSubstitutionsTagging manager(m_ini, m_prompter);
     manager.show();
     clickRow(manager, 0);
 
@@ -158,7 +159,7 @@ TEST_P(SubstitutionOrder, CommandMovesRowsKeepsSelectionAndSaves)
 {
     const OrderCase& c = GetParam();
     WriteSetting(m_ini, Settings::Rename::SubstitutionsContainer, FormatSubstitutions(threePairs()));
-    frmSubstitutionsRename manager(m_ini);
+    frmSubstitutionsRename manager(m_ini, m_prompter);
     manager.show();
     clickRow(manager, c.selected);
     ASSERT_EQ(selectedRow(manager), c.selected);
@@ -191,7 +192,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(SubstitutionManagers, ButtonsFollowTheSelection)
 {
     WriteSetting(m_ini, Settings::Tagging::SubstitutionsContainer, FormatSubstitutions({{"a", "1"}}));
-    frmSubstitutionsTagging manager(m_ini);
+    frmSubstitutionsTagging manager(m_ini, m_prompter);
     manager.show();
     EXPECT_FALSE(manager.cmdEdit->isEnabled());
     EXPECT_FALSE(manager.cmdRemove->isEnabled());
@@ -216,7 +217,7 @@ TEST_F(SubstitutionManagers, ButtonsFollowTheSelection)
 
 TEST_F(SubstitutionManagers, GroupSeparatorsAreRemovedFromTypedTexts)
 {
-    frmSubstitutionsTagging manager(m_ini);
+    frmSubstitutionsTagging manager(m_ini, m_prompter);
     manager.show();
     addThroughEditor(manager, QStringLiteral("a") + GS + "b", GS + QStringLiteral("c") + GS);
 
@@ -228,7 +229,7 @@ TEST_F(SubstitutionManagers, EdgeBlanksSurviveSavingAndLoading)
 {
     const SubstitutionList pairs{{" ", "_"}, {" lead", "trail "}, {"x", ""}, {"", "y"}, {"\"q\"", " \" "}};
     {
-        frmSubstitutionsTagging manager(m_ini);
+        frmSubstitutionsTagging manager(m_ini, m_prompter);
         manager.show();
         for (const Substitution& pair : pairs)
             addThroughEditor(manager, pair.from, pair.to);
@@ -237,14 +238,14 @@ TEST_F(SubstitutionManagers, EdgeBlanksSurviveSavingAndLoading)
     }
     clsINI fresh;
     fresh.Filename = m_ini.Filename;
-    frmSubstitutionsTagging reopened(fresh);
+    frmSubstitutionsTagging reopened(fresh, m_prompter);
     EXPECT_EQ(reopened.rows(), pairs);
 }
 
 TEST_F(SubstitutionManagers, EachManagerKeepsToItsOwnSection)
 {
     WriteSetting(m_ini, Settings::Tagging::SubstitutionsContainer, FormatSubstitutions({{"t", "T"}}));
-    frmSubstitutionsRename manager(m_ini);
+    frmSubstitutionsRename manager(m_ini, m_prompter);
     manager.show();
     EXPECT_TRUE(manager.rows().isEmpty());
     addThroughEditor(manager, QStringLiteral("?"), QStringLiteral("-"));
@@ -253,9 +254,22 @@ TEST_F(SubstitutionManagers, EachManagerKeepsToItsOwnSection)
     EXPECT_EQ(ReadSubstitutions(m_ini, Settings::Tagging::SubstitutionsContainer), (SubstitutionList{{"t", "T"}}));
 }
 
+TEST_F(SubstitutionManagers, FailedSaveIsReported)
+{
+    frmSubstitutionsTagging manager(m_ini, m_prompter);
+    manager.show();
+    m_ini.Filename = m_folder.path() + QStringLiteral("/blocked");
+    ASSERT_TRUE(QDir().mkdir(m_ini.Filename));
+    addThroughEditor(manager, QStringLiteral("a"), QStringLiteral("b"));
+    EXPECT_EQ(manager.rows(), (SubstitutionList{{"a", "b"}}));
+    ASSERT_EQ(m_prompter.messages.size(), 1);
+    EXPECT_EQ(m_prompter.asked.first(), QStringLiteral("Tag Mode - Manage Substitutions"));
+    EXPECT_EQ(m_prompter.icons.first(), QMessageBox::Warning);
+}
+
 TEST_F(SubstitutionManagers, EscapeClosesTheManager)
 {
-    frmSubstitutionsTagging manager(m_ini);
+    frmSubstitutionsTagging manager(m_ini, m_prompter);
     manager.show();
     QTest::keyClick(&manager, Qt::Key_Escape);
     EXPECT_FALSE(manager.isVisible());

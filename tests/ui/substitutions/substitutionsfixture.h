@@ -2,6 +2,7 @@
 
 #include "core/settings/clsini.h"
 #include "core/settings/programfolder.h"
+#include "ui/substitutions/scriptedprompter.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,7 +10,7 @@
 #include <gtest/gtest.h>
 
 /// A program folder of its own with an empty settings.ini, as start-up
-/// leaves it, and the store pointed at it.
+/// leaves it, the store pointed at it, and a scripted prompter.
 class SettingsFileTest : public ::testing::Test {
 protected:
     void SetUp() override
@@ -38,4 +39,5 @@ protected:
 
     QTemporaryDir m_folder;
     clsINI m_ini;
+    settings_dialog_tests::ScriptedPrompter m_prompter;
 };
