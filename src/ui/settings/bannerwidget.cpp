@@ -27,12 +27,14 @@ QFont BannerWidget::titleFont() const
 QSize BannerWidget::sizeHint() const
 {
     const int height = QFontMetrics(titleFont()).height() + fontMetrics().height() + 3 * kMargin;
-    return {QFontMetrics(titleFont()).horizontalAdvance(m_title) + 2 * kMargin, height};
+    const int width = qMax(QFontMetrics(titleFont()).horizontalAdvance(m_title) + 2 * kMargin,
+                           fontMetrics().horizontalAdvance(m_subtitle) + 3 * kMargin);
+    return {width, height};
 }
 
 QSize BannerWidget::minimumSizeHint() const
 {
-    return {0, sizeHint().height()};
+    return sizeHint();
 }
 
 void BannerWidget::paintEvent(QPaintEvent*)

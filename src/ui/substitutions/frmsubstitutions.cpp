@@ -6,6 +6,7 @@
 #include "ui/settings/savefailure.h"
 #include "ui/substitutions/frmsubstitutionsadd.h"
 
+#include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
@@ -15,8 +16,15 @@
 
 namespace {
 
-/// 1250 twips at 15 twips to the pixel.
+/// 1250 twips at 15 twips to the pixel, for the original's small font.
 constexpr int kColumnWidth = 1250 / 15;
+
+/// The same room in characters for the desktop's font: about 16 average
+/// characters, never narrower than the original.
+int columnWidth(const QFontMetrics& metrics)
+{
+    return qMax(kColumnWidth, metrics.averageCharWidth() * 16);
+}
 
 const SettingKey& containerKey(SubstitutionMode mode)
 {
@@ -86,9 +94,10 @@ void frmSubstitutions::buildControls()
     lstSubs->header()->setSectionsClickable(false);
     lstSubs->header()->setSectionsMovable(false);
     lstSubs->header()->setStretchLastSection(false);
-    lstSubs->setColumnWidth(0, kColumnWidth);
-    lstSubs->setColumnWidth(1, kColumnWidth);
-    lstSubs->setMinimumSize(2 * kColumnWidth + 24, 180);
+    const int width = columnWidth(lstSubs->fontMetrics());
+    lstSubs->setColumnWidth(0, width);
+    lstSubs->setColumnWidth(1, width);
+    lstSubs->setMinimumSize(2 * width + 24, 180);
     connect(lstSubs, &QTreeWidget::itemSelectionChanged, this, &frmSubstitutions::updateButtons);
 
     const auto makeButton = [this](QPushButton*& button, const char* name, const QString& caption) {
@@ -170,6 +179,9 @@ void frmSubstitutions::saveList()
 void frmSubstitutions::appendRow(const Substitution& pair)
 {
     auto* item = new QTreeWidgetItem(lstSubs);
+    // Some fonts draw "_" below their descent; a little room keeps it from
+    // being cut off by the next row, and "_" is the commonest substitution.
+    item->setSizeHint(0, QSize(0, lstSubs->fontMetrics().height() + 6));
     item->setText(0, quoted(pair.from));
     item->setText(1, quoted(pair.to));
 }
