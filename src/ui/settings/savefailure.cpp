@@ -1,0 +1,18 @@
+#include "ui/settings/savefailure.h"
+
+#include "core/errors/errortext.h"
+#include "ui/prompter.h"
+
+#include <QDir>
+
+void ReportSettingsWriteFailure(Prompter& prompter, QWidget* parent, const QString& title, const QString& path,
+                                const FileError& error)
+{
+    QString reason = error.kind == FileError::Kind::System ? SystemErrorMessage(error.systemCode) : error.description;
+    if (reason.isEmpty())
+        reason = ErrorText(error);
+    prompter.inform(parent, title,
+                    QStringLiteral("The settings could not be written to \"%1\".\n\n%2")
+                        .arg(QDir::toNativeSeparators(path), reason),
+                    QMessageBox::Warning);
+}
