@@ -296,7 +296,9 @@ void PatternManagerDialog::rowSelected()
     if (row >= 0)
         lblFormattingString->setText(lvwFStrings->topLevelItem(row)->text(1));
     updateToolbar();
-    refreshPreview();
+    // Without a row the tagging manager's toolbar update refreshed it already.
+    if (row >= 0 || m_kind == PatternKind::Rename)
+        refreshPreview();
 }
 
 void PatternManagerDialog::updateToolbar()

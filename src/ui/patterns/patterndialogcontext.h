@@ -10,6 +10,7 @@
 
 class clsCollection;
 class clsINI;
+class Prompter;
 class QWidget;
 
 /// The settings dialog pages a pattern manager opens alone.
@@ -45,8 +46,9 @@ struct PatternDialogContext {
     std::function<void(QWidget* parent, int page)> openSettings;
     /// Opens the tagging (false) or rename (true) substitution dialog, modal over `parent`.
     std::function<void(QWidget* parent, bool renameMode)> openSubstitutions;
-    /// Asks a Yes/No question with an information icon; unset shows a QMessageBox.
-    std::function<bool(QWidget* parent, const QString& title, const QString& text)> askYesNo;
+    /// Asks the manager's Yes/No question ("del_preset"); null shows a
+    /// QMessageBox with an information icon.
+    Prompter* prompter = nullptr;
     /// Reloads the main window's pattern combos (`RefreshPatterns`); called
     /// when a manager closes.
     std::function<void()> refreshPatterns;

@@ -1,5 +1,7 @@
 #include "ui/patterns/frmpatternsmanager.h"
 
+#include "ui/prompter.h"
+
 #include "core/patterns/patternlanguage.h"
 #include "core/patternstore/patternsfile.h"
 #include "core/settings/readsetting.h"
@@ -55,8 +57,8 @@ bool PatternManagerDialog::confirmRemove()
         return true;
     const QString title = QStringLiteral("Delete confirmation");
     const QString text = QStringLiteral("Are you sure to remove this preset?");
-    if (m_context.askYesNo)
-        return m_context.askYesNo(this, title, text);
+    if (m_context.prompter)
+        return m_context.prompter->askYesNo(this, title, text);
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No, this);
     return box.exec() == QMessageBox::Yes;
 }
