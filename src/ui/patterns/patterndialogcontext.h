@@ -35,6 +35,9 @@ QList<PreviewColumn> DefaultFileListColumns();
 /// What the pattern managers and editors need from the main window. Copied
 /// into each dialog; the referenced objects must outlive it.
 struct PatternDialogContext {
+    PatternDialogContext(clsINI& settings, const QString& folder, clsCollection& files)
+        : ini(settings), programFolder(folder), collection(files) {}
+
     clsINI& ini;
     QString programFolder;
     clsCollection& collection;

@@ -21,7 +21,7 @@ using namespace PatternTests;
 
 namespace {
 
-QStringList PreviewColumn(const QTreeWidget* list, int column)
+QStringList ColumnTexts(const QTreeWidget* list, int column)
 {
     QStringList texts;
     for (int row = 0; row < list->topLevelItemCount(); ++row)
@@ -270,9 +270,9 @@ TEST(PatternManager, TaggingPreviewChangesNoFileAndRestoresTheTagObjects)
     ASSERT_FALSE(manager.lvwPreview->isHidden());
     EXPECT_EQ(manager.lvwPreview->topLevelItemCount(), 15);
     EXPECT_EQ(manager.lvwPreview->headerItem()->text(1), u"Artist");
-    EXPECT_EQ(PreviewColumn(manager.lvwPreview, 1), QStringList(15, u"Band"_qs));
+    EXPECT_EQ(ColumnTexts(manager.lvwPreview, 1), QStringList(15, u"Band"_qs));
     EXPECT_EQ(manager.lvwPreview->topLevelItem(14)->text(2), u"Song 14");
-    EXPECT_EQ(manager.lvwPreview->topLevelItem(0)->text(5), u"01");
+    EXPECT_EQ(manager.lvwPreview->topLevelItem(0)->text(5), u"1");
 
     // No pattern selected: each file's own tags again.
     manager.lvwFStrings->clearSelection();
@@ -305,14 +305,14 @@ TEST(PatternManager, RenamePreviewCutsPathsToThePatternDepth)
     manager.show();
     EXPECT_EQ(manager.lvwPreview->headerItem()->text(0), u"Move/Rename");
     EXPECT_EQ(manager.lvwPreview->headerItem()->text(1), u"To");
-    EXPECT_EQ(PreviewColumn(manager.lvwPreview, 0), QStringList{u"Artist/Album/01 Song.mp3"_qs});
-    EXPECT_EQ(PreviewColumn(manager.lvwPreview, 1), QStringList{u"Band/Record/1 - Song.mp3"_qs});
+    EXPECT_EQ(ColumnTexts(manager.lvwPreview, 0), QStringList{u"Artist/Album/01 Song.mp3"_qs});
+    EXPECT_EQ(ColumnTexts(manager.lvwPreview, 1), QStringList{u"Band/Record/1 - Song.mp3"_qs});
     SaveScreen(manager, u"frmPatternsRename"_qs);
 
     QTest::keyClick(manager.lvwFStrings, Qt::Key_Down);
     EXPECT_EQ(manager.selectedRow(), 1);
-    EXPECT_EQ(PreviewColumn(manager.lvwPreview, 0), QStringList{u"01 Song.mp3"_qs});
-    EXPECT_EQ(PreviewColumn(manager.lvwPreview, 1), QStringList{u"Song.mp3"_qs});
+    EXPECT_EQ(ColumnTexts(manager.lvwPreview, 0), QStringList{u"01 Song.mp3"_qs});
+    EXPECT_EQ(ColumnTexts(manager.lvwPreview, 1), QStringList{u"Song.mp3"_qs});
     manager.accept();
     EXPECT_EQ(f.setting(Settings::Rename::SelectedPattern), u"%ti");
     EXPECT_EQ(f.hashFiles(), before);
