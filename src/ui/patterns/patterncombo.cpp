@@ -82,3 +82,9 @@ QString AddPatternFromCombo(QWidget* owner, QComboBox& combo, PatternKind kind, 
         refreshPatterns();
     return added;
 }
+
+int SelectedPatternPosition(const QComboBox& combo)
+{
+    const int index = combo.currentIndex();
+    return index >= 0 && combo.itemText(index) == combo.currentText() ? index + 1 : 0;
+}

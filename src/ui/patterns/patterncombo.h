@@ -53,3 +53,9 @@ bool StoreAddedPattern(QComboBox& combo, const QString& added, const QString& ch
 QString AddPatternFromCombo(QWidget* owner, QComboBox& combo, PatternKind kind, const QString& previewKey,
                             const SettingKey& chosenKey, const PatternDialogContext& context,
                             const std::function<void()>& refreshPatterns);
+
+/// The position (from 1) of the combo's entry that its text stands for, or
+/// 0 when the text is not the selected entry: what the tagging manager's
+/// `showEx` takes. An editable combo keeps its index while the user types,
+/// so the text is compared too.
+int SelectedPatternPosition(const QComboBox& combo);

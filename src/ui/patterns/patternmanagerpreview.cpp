@@ -70,7 +70,7 @@ void PatternManagerDialog::buildPreview()
                 return i;
         }
         return -1;
-    }() : 0;
+    }() : -1;
     for (const QString& key : keys) {
         m_restorer.remember(key);
         auto* item = new QTreeWidgetItem(lvwPreview);

@@ -37,7 +37,11 @@ TEST(PatternCombo, RefreshFillsBothCombosAndSetsTheChosenPatterns)
     for (QComboBox* combo : {tagging.get(), rename.get()})
         EXPECT_EQ(ComboEntries(*combo), QStringList({u"%ar"_qs, u"%ti"_qs, u"%al"_qs}));
     EXPECT_EQ(tagging->currentIndex(), 1);
+    EXPECT_EQ(SelectedPatternPosition(*tagging), 2);
     EXPECT_EQ(rename->currentIndex(), -1);
+    EXPECT_EQ(SelectedPatternPosition(*rename), 0);
+    tagging->setEditText(u"%ti typed on"_qs);
+    EXPECT_EQ(SelectedPatternPosition(*tagging), 0);
     EXPECT_EQ(rename->currentText(), u"not listed");
 }
 
