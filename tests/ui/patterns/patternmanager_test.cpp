@@ -360,3 +360,20 @@ TEST(PatternManager, SettingsButtonOpensTheManagersPage)
     QTest::mouseClick(rename.cmdSettings, Qt::LeftButton);
     EXPECT_EQ(pages, QList<int>({SettingsPage::Tagging, SettingsPage::Rename}));
 }
+
+TEST(PatternManager, WithoutFilesOnlyTheTaggingManagerDropsTheLinkRow)
+{
+    PatternFixture f;
+    f.set(Settings::System::TaggingPatternsPreview, u"0"_qs);
+    const auto heightOf = [&f](PatternKind kind) {
+        PatternManagerDialog manager(kind, f.context());
+        manager.prepare(-1);
+        manager.show();
+        return manager.height();
+    };
+    const int taggingBare = heightOf(PatternKind::Tagging);
+    const int renameBare = heightOf(PatternKind::Rename);
+    f.selected.append(f.addFile(u"a.mp3"_qs, {}));
+    EXPECT_LT(taggingBare, heightOf(PatternKind::Tagging));
+    EXPECT_EQ(renameBare, heightOf(PatternKind::Rename));
+}
