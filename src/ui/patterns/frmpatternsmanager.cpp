@@ -1,5 +1,7 @@
 #include "ui/patterns/frmpatternsmanager.h"
 
+#include "ui/widgets/linklabel.h"
+
 #include "ui/patterns/patternwidgets.h"
 
 #include "core/patterns/patternlanguage.h"
@@ -150,7 +152,9 @@ void PatternManagerDialog::buildLists()
     lblFormattingString->setFixedWidth(kListWidth);
     body->addWidget(lblFormattingString);
 
-    lblShowPreview = new LinkLabel(this);
+    lblShowPreview = new LinkLabel(QString(), this);
+    lblShowPreview->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblShowPreview->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     lblShowPreview->setObjectName(QStringLiteral("lblShowPreview"));
     connect(lblShowPreview, &LinkLabel::clicked, this, &PatternManagerDialog::togglePreview);
     body->addWidget(lblShowPreview);

@@ -42,23 +42,6 @@ void PatternBanner::paintEvent(QPaintEvent*)
                      m_subtitle);
 }
 
-LinkLabel::LinkLabel(QWidget* parent) : QLabel(parent)
-{
-    QFont underlined = font();
-    underlined.setUnderline(true);
-    setFont(underlined);
-    SetLabelColour(*this, PatternHighlightColour());
-    setCursor(Qt::PointingHandCursor);
-    setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-}
-
-void LinkLabel::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
-        Q_EMIT clicked();
-    QLabel::mouseReleaseEvent(event);
-}
-
 QString FileListCellText(const clsID3& tag, const QString& columnKey)
 {
     const QString& path = tag.Filename();

@@ -26,20 +26,6 @@ private:
     QString m_subtitle;
 };
 
-/// A label that acts as a link: blue, underlined, hand pointer, `clicked`
-/// on a left-button release.
-class LinkLabel : public QLabel {
-    Q_OBJECT
-public:
-    explicit LinkLabel(QWidget* parent = nullptr);
-
-Q_SIGNALS:
-    void clicked();
-
-protected:
-    void mouseReleaseEvent(QMouseEvent* event) override;
-};
-
 /// The text of a file list cell for a column key ("COL_FILENAME", ...).
 QString FileListCellText(const clsID3& tag, const QString& columnKey);
 

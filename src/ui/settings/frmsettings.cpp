@@ -6,7 +6,7 @@
 #include "ui/settings/bannerwidget.h"
 #include "ui/settings/digitbox.h"
 #include "ui/settings/gradientlabel.h"
-#include "ui/settings/linklabel.h"
+#include "ui/widgets/linklabel.h"
 #include "ui/settings/savefailure.h"
 #include "ui/substitutions/frmsubstitutions.h"
 

@@ -4,7 +4,7 @@
 
 #include "ui/settings/digitbox.h"
 #include "ui/settings/gradientlabel.h"
-#include "ui/settings/linklabel.h"
+#include "ui/widgets/linklabel.h"
 
 #include <QCheckBox>
 #include <QComboBox>

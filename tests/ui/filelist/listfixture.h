@@ -18,7 +18,7 @@
 #include <memory>
 
 /// Answers questions from a script and counts them.
-class ScriptedPrompter : public ListPrompter {
+class ListScriptedPrompter : public ListPrompter {
 public:
     bool answer = true;
     int asked = 0;
@@ -114,7 +114,7 @@ protected:
 
     QTemporaryDir folder;
     clsINI ini;
-    ScriptedPrompter prompter;
+    ListScriptedPrompter prompter;
     std::unique_ptr<QWidget> window;
     std::unique_ptr<clsListViewFrontend> list;
 };

@@ -1,4 +1,5 @@
 #include "patterntestsupport.h"
+#include "ui/widgets/linklabel.h"
 
 #include "ui/patterns/frmpatternsmanager.h"
 #include "ui/patterns/patternwidgets.h"

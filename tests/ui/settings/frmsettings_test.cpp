@@ -4,7 +4,7 @@
 #include "ui/prompter.h"
 #include "ui/settings/digitbox.h"
 #include "ui/settings/gradientlabel.h"
-#include "ui/settings/linklabel.h"
+#include "ui/widgets/linklabel.h"
 #include "ui/substitutions/frmsubstitutions.h"
 #include "ui/substitutions/modalhelper.h"
 #include "ui/substitutions/substitutionsfixture.h"

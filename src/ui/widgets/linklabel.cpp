@@ -1,4 +1,4 @@
-#include "ui/settings/linklabel.h"
+#include "ui/widgets/linklabel.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>
