@@ -25,6 +25,8 @@ std::vector<CliCommand> AllCommands();
 CliCommand ShowCommand();
 /// `info`: the MPEG stream facts of the loaded files.
 CliCommand InfoCommand();
+/// `tag`: writes tag fields into the loaded files.
+CliCommand TagCommand();
 
 /// Prints "lorvane-cli: <message>" on stderr and gives ExitUsage.
 int UsageError(const QString& message);

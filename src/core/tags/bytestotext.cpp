@@ -2,13 +2,16 @@
 
 #include "core/tags/windows1252.h"
 
+#include <algorithm>
+
 namespace {
 
 // Line breaks in tags come as LF, CR LF or stray CR; the tag fields always
 // hold CR LF.
 void NormaliseLineBreaks(QString& text)
 {
-    if (!text.contains(u'\n') && !text.contains(u'\r'))
+    const auto isBreak = [](QChar c) { return c == u'\n' || c == u'\r'; };
+    if (std::none_of(text.cbegin(), text.cend(), isBreak))
         return;
     QString result;
     result.reserve(text.size() + 8);
@@ -21,6 +24,18 @@ void NormaliseLineBreaks(QString& text)
             result += c;
     }
     text = std::move(result);
+}
+
+// Keeps the text valid UTF-16 whatever the tag held.
+void ReplaceUnpairedSurrogates(QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text.at(i);
+        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            ++i;
+        else if (c.isSurrogate())
+            text[i] = QChar::ReplacementCharacter;
+    }
 }
 
 QString Windows1252Text(QByteArrayView bytes, bool stopAtZero)
@@ -46,25 +61,24 @@ QString Utf8Text(QByteArrayView bytes, bool stopAtZero)
 QString Utf16Text(QByteArrayView bytes, bool bigEndian, bool stopAtZero)
 {
     const auto* data = reinterpret_cast<const unsigned char*>(bytes.data());
-    const qsizetype units = bytes.size() / 2;
-    QString text;
-    text.reserve(units);
+    qsizetype units = bytes.size() / 2;
+    QString text(units, Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(text.data());
+    bool surrogates = false;
     for (qsizetype i = 0; i < units; ++i) {
         const unsigned char a = data[2 * i];
         const unsigned char b = data[2 * i + 1];
         const char16_t unit = bigEndian ? char16_t((a << 8) | b) : char16_t((b << 8) | a);
-        if (unit == 0 && stopAtZero)
+        if (unit == 0 && stopAtZero) {
+            units = i;
             break;
-        text += QChar(unit);
+        }
+        surrogates |= QChar::isSurrogate(unit);
+        out[i] = unit;
     }
-    // Replace unpaired surrogates so the text is valid UTF-16.
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text.at(i);
-        if (c.isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            ++i;
-        else if (c.isSurrogate())
-            text[i] = QChar::ReplacementCharacter;
-    }
+    text.truncate(units);
+    if (surrogates)
+        ReplaceUnpairedSurrogates(text);
     return text;
 }
 

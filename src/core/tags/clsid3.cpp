@@ -1,7 +1,7 @@
 #include "core/tags/clsid3.h"
+#include "core/tags/id3v2writer.h"
 
 #include "core/tags/genres.h"
-#include "core/tags/id3v1reader.h"
 #include "core/tags/id3v2reader.h"
 #include "core/tags/tagfilereader.h"
 
@@ -23,16 +23,16 @@ void clsID3::GetID3Tags()
     char tail[TagTailSize];
     const qint64 tailSize = std::min<qint64>(file.size(), TagTailSize);
     file.readAt(file.size() - tailSize, tail, tailSize);
-    const QByteArrayView tailBytes(tail, tailSize);
-    ReadID3v1(tailBytes, *this);
-    ReadID3v2Tags(file, tailBytes, *this);
+    ReadFileTags(file, QByteArrayView(tail, tailSize), *this);
 }
 
-bool clsID3::UpdateID3Tags(int, bool, FileError* failure)
+bool clsID3::UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure)
 {
+    // Both tags in one open: the ID3v1 tag at the end, the ID3v2 tag at the start.
+    const FileError error = WriteTags(*this, ID3v2Revision == 0 ? 3 : 4, ClearExistingTags);
     if (failure)
-        *failure = FileError::other(QStringLiteral("Not implemented"));
-    return false;
+        *failure = error;
+    return error.ok();
 }
 
 bool clsID3::ReadMPEGInfo()

@@ -1,6 +1,7 @@
 #include "core/tags/id3v2reader.h"
 
 #include "core/tags/clsid3.h"
+#include "core/tags/id3v1reader.h"
 #include "core/tags/id3v2fields.h"
 #include "core/tags/id3v2frameparser.h"
 #include "core/tags/id3v2size.h"
@@ -36,7 +37,8 @@ bool StartsTag(const char* bytes)
 
 } // namespace
 
-qint64 ReadID3v2Tag(const TagFileReader& file, qint64 position, const char* header, clsID3& tag)
+qint64 ReadID3v2Tag(const TagFileReader& file, qint64 position, const char* header, clsID3& tag,
+                    QByteArrayView* pendingId3v1)
 {
     Id3v2Header facts;
     if (!ParseID3v2Header(header, facts))
@@ -48,25 +50,30 @@ qint64 ReadID3v2Tag(const TagFileReader& file, qint64 position, const char* head
     char* buffer = BodyBuffer(present + ID3v2BodySlack);
     file.readAt(bodyStart, buffer, present);
     Id3v2Body body = PrepareID3v2Body(facts, buffer, present);
+    if (pendingId3v1) {
+        if (body.update)
+            ReadID3v1(*pendingId3v1, tag);
+        *pendingId3v1 = {};
+    }
     const qint64 seek = ReadID3v2Frames(body, tag);
     return seek < 0 ? -1 : bodyStart + facts.bodySize + seek;
 }
 
-bool ReadID3v2Tags(const TagFileReader& file, QByteArrayView tail, clsID3& tag)
+namespace {
+
+bool ReadID3v2Tags(const TagFileReader& file, QByteArrayView tail, clsID3& tag, QByteArrayView* pendingId3v1)
 {
-    if (!file.isOpen())
-        return false;
     char header[ID3v2HeaderSize];
     bool found = false;
     qint64 position = 0;
     for (int tags = 0; position >= 0 && tags < kMaxChainedTags; ++tags) {
-        if (position + ID3v2HeaderSize > file.size())
+        if (position + 3 > file.size())
             break;
         file.readAt(position, header, ID3v2HeaderSize);
         if (!StartsTag(header))
             break;
         found = true;
-        position = ReadID3v2Tag(file, position, header, tag);
+        position = ReadID3v2Tag(file, position, header, tag, pendingId3v1);
     }
     if (found)
         return true;
@@ -95,6 +102,21 @@ bool ReadID3v2Tags(const TagFileReader& file, QByteArrayView tail, clsID3& tag)
     // points there is no tag.
     if (!StartsTag(header))
         return false;
-    ReadID3v2Tag(file, headerAt, header, tag);
+    ReadID3v2Tag(file, headerAt, header, tag, pendingId3v1);
     return true;
+}
+
+} // namespace
+
+bool ReadFileTags(const TagFileReader& file, QByteArrayView tail, clsID3& tag)
+{
+    if (!file.isOpen())
+        return false;
+    // A tag that is not an update clears every field the ID3v1 tag set, so
+    // the ID3v1 tag is decoded only when it will show.
+    QByteArrayView pendingId3v1 = tail;
+    const bool found = ReadID3v2Tags(file, tail, tag, &pendingId3v1);
+    if (!pendingId3v1.isEmpty())
+        ReadID3v1(pendingId3v1, tag);
+    return found;
 }

@@ -1,0 +1,130 @@
+#include "core/patterns/renameonefile.h"
+
+#include "core/errors/errortext.h"
+#include "core/patterns/filemove.h"
+#include "core/patterns/filenamerules.h"
+#include "core/patterns/folders.h"
+#include "core/patterns/patternlanguage.h"
+#include "core/patterns/renamesettings.h"
+#include "core/patterns/resultline.h"
+#include "core/patterns/tagsfrompath.h"
+#include "core/tags/clsid3.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <cerrno>
+#include <sys/stat.h>
+
+namespace {
+
+struct TokenField {
+    QStringView token;
+    const QString clsID3::*field;
+};
+
+/// The order of replacement: each token is replaced over the text that the
+/// ones before it produced.
+constexpr TokenField kReplacementOrder[] = {
+    {Tokens::kTitle, &clsID3::Title},     {Tokens::kArtist, &clsID3::Artist},
+    {Tokens::kAlbum, &clsID3::Album},     {Tokens::kDate, &clsID3::Year},
+    {Tokens::kComment, &clsID3::Comments}, {Tokens::kGenre, &clsID3::Genre},
+    {Tokens::kTrackNumber, &clsID3::TrackNumber},
+};
+
+QString folderOf(const QString& path)
+{
+    return path.left(path.lastIndexOf(u'/') + 1);
+}
+
+/// The move folder as an absolute folder path ending with "/". It is a path
+/// of this system, so a "\" in it is part of a name, not a separator.
+QString moveFolderBase(const QString& moveFolder)
+{
+    QString base = QDir::cleanPath(QDir::current().absoluteFilePath(moveFolder));
+    if (!base.endsWith(u'/'))
+        base += u'/';
+    return base;
+}
+
+/// A folder level made only of dots and blanks is empty once trimmed; its
+/// doubled separator goes, so the path is stored clean.
+QString withoutEmptyLevels(QString path)
+{
+    while (path.contains(QStringLiteral("//")))
+        path.replace(QStringLiteral("//"), QStringLiteral("/"));
+    return path;
+}
+
+/// The failure line names the path the tag object holds: the old one before
+/// the move, the new one after it.
+void reportFailure(const clsID3& tag, const FileError& error, QString& resultLine)
+{
+    resultLine = ResultLine(tag.Filename(), false, ErrorText(error));
+}
+
+} // namespace
+
+QString ExpandRenamePattern(const clsID3& tag, const QString& pattern, const RenameSettings& settings)
+{
+    QString expanded = pattern;
+    for (const TokenField& entry : kReplacementOrder) {
+        if (expanded.contains(entry.token))
+            expanded.replace(entry.token.toString(), PrepareRenameValue(tag.*entry.field, entry.token, settings));
+    }
+    expanded.remove(Tokens::kIgnore.toString());
+    NormalizeSeparators(expanded);
+    if (expanded.startsWith(u'/'))
+        expanded.remove(0, 1);
+    return expanded;
+}
+
+QString BaseFolderOf(const QString& path, qsizetype levels)
+{
+    qsizetype cut = path.size();
+    for (qsizetype level = 0; level < levels; ++level) {
+        cut = cut > 0 ? path.lastIndexOf(u'/', cut - 1) : -1;
+        if (cut <= 0)
+            return QStringLiteral("/");
+    }
+    return path.left(cut + 1);
+}
+
+QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
+                      const RenameSettings& settings, QString& resultLine)
+{
+    const QString oldPath = tag.Filename();
+    struct stat facts {};
+    if (::stat(QFile::encodeName(oldPath).constData(), &facts) != 0) {
+        resultLine = ResultLine(oldPath, false, ErrorText(FileError::system(errno)));
+        return oldPath;
+    }
+
+    QString relative = ExpandRenamePattern(tag, pattern, settings);
+    QString base = BaseFolderOf(oldPath, CountSeparators(relative) + 1);
+    if (relative.isEmpty() || relative.endsWith(u'/'))
+        relative += StripExtension(oldPath.mid(oldPath.lastIndexOf(u'/') + 1));
+    relative = TrimFolderNameEnds(relative);
+    if (settings.moveFolders)
+        base = moveFolderBase(settings.moveFolder);
+    const QString target = withoutEmptyLevels(base + relative + ApplyExtensionCase(QStringLiteral(".mp3"), settings));
+
+    if (previewOnly) {
+        resultLine = ResultLine(oldPath, true, kRenamedMessage);
+        return target;
+    }
+    FileError error = CreateFolders(folderOf(target));
+    if (error.ok())
+        error = MoveFileNoReplace(oldPath, target);
+    if (error.ok()) {
+        tag.setFilename(target);
+        if (settings.deleteEmptyFolders && folderOf(oldPath) != folderOf(target))
+            error = DeleteEmptyFolders(oldPath);
+    }
+    if (error) {
+        reportFailure(tag, error, resultLine);
+        return target;
+    }
+    resultLine = ResultLine(target, true, kRenamedMessage);
+    return target;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+class clsID3;
+struct RenameSettings;
+
+/// Gives one loaded MP3 file the name, and the folders, that a rename pattern
+/// builds from its tags, and moves it there. Tag values are cleaned by
+/// `PrepareRenameValue`; the pattern's folder levels take the place of as many
+/// levels at the end of the current path (never climbing above "/"), or start
+/// at the move folder; the extension is always ".mp3" in the chosen case.
+///
+/// Returns the new full path; in preview mode the path the file would get,
+/// with nothing on disk touched. A real move creates the missing folders,
+/// never replaces an existing file, sets the tag object's path to the new one
+/// (which reads its tags again) and, when asked, deletes the folders it left
+/// empty. `resultLine` gets the outcome: "[OK] " with the new path, or
+/// "[ERROR] " with the error met and the path the tag object holds by then.
+/// A file that no longer exists keeps its path and gets an "[ERROR] " line.
+QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
+                      const RenameSettings& settings, QString& resultLine);
+
+/// The relative path (folders and name, without extension) that a rename
+/// pattern gives for the tag object's fields: tokens replaced by the cleaned
+/// values, separators unified to single "/", a leading one dropped.
+QString ExpandRenamePattern(const clsID3& tag, const QString& pattern, const RenameSettings& settings);
+
+/// The folder that the new levels are put under: `path` with its last
+/// `levels` levels removed, ending with "/"; "/" when the path has no more
+/// levels than that.
+QString BaseFolderOf(const QString& path, qsizetype levels);

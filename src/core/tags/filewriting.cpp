@@ -1,0 +1,301 @@
+#include "core/tags/filewriting.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace {
+
+const QByteArray kTemporaryMarker = QByteArrayLiteral(".lorvane-tmp-");
+constexpr int kRandomLength = 6;  // the "XXXXXX" of mkostemp
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+QByteArray nameOf(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
+}
+
+FileError writeAll(int fd, const char* bytes, qint64 count)
+{
+    while (count > 0) {
+        const ssize_t n = ::write(fd, bytes, size_t(count));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            return FileError::system(errno);
+        }
+        bytes += n;
+        count -= n;
+    }
+    return {};
+}
+
+// The region copied by the kernel where it can (no pass through user space,
+// shared extents on file systems that offer them), otherwise read and written.
+FileError copyRegion(int fromFd, qint64 position, qint64 count, int toFd)
+{
+    while (count > 0) {
+        loff_t offset = position;
+        const ssize_t n = ::copy_file_range(fromFd, &offset, toFd, nullptr,
+                                            size_t(std::min(count, kCopyChunk)), 0);
+        if (n > 0) {
+            position += n;
+            count -= n;
+            continue;
+        }
+        if (n == 0)
+            return FileError::other(QStringLiteral("The file became shorter while it was written"));
+        if (errno == EINTR)
+            continue;
+        if (errno != EXDEV && errno != ENOSYS && errno != EINVAL && errno != EOPNOTSUPP)
+            return FileError::system(errno);
+        break;
+    }
+    QByteArray buffer(int(std::min(count, kCopyChunk)), Qt::Uninitialized);
+    while (count > 0) {
+        const ssize_t n = ::pread(fromFd, buffer.data(), size_t(std::min(count, kCopyChunk)), position);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return FileError::system(errno);
+        if (n == 0)
+            return FileError::other(QStringLiteral("The file became shorter while it was written"));
+        if (FileError error = writeAll(toFd, buffer.constData(), n))
+            return error;
+        position += n;
+        count -= n;
+    }
+    return {};
+}
+
+void syncFolder(const QByteArray& folder)
+{
+    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+void MakeWritable(const QString& path)
+{
+    const QByteArray encoded = QFile::encodeName(path);
+    struct stat st {};
+    if (::stat(encoded.constData(), &st) != 0 || !S_ISREG(st.st_mode))
+        return;
+    if ((st.st_mode & S_IWUSR) == 0 && st.st_uid == ::geteuid())
+        ::chmod(encoded.constData(), (st.st_mode & 07777) | S_IWUSR);
+}
+
+QByteArray TemporaryNamePrefix(const QByteArray& fileName)
+{
+    const qsizetype room = NAME_MAX - 1 - kTemporaryMarker.size() - kRandomLength;
+    qsizetype length = std::min(fileName.size(), room);
+    // Never cut a UTF-8 sequence: the name must stay valid text.
+    while (length > 0 && length < fileName.size() && (uchar(fileName[length]) & 0xC0) == 0x80)
+        --length;
+    return '.' + fileName.left(length) + kTemporaryMarker;
+}
+
+WritableFile::~WritableFile()
+{
+    close();
+}
+
+FileError WritableFile::open(const QString& path)
+{
+    close();
+    MakeWritable(path);
+    m_target = QFile::encodeName(path);
+    struct stat link {};
+    if (::lstat(m_target.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+        char resolved[PATH_MAX];
+        if (!::realpath(m_target.constData(), resolved))
+            return FileError::system(errno);
+        m_target = resolved;
+    }
+    // Non-blocking only so that a FIFO named like a file cannot hang the open.
+    m_fd = ::open(m_target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (m_fd < 0)
+        return FileError::system(errno);
+    if (::fstat(m_fd, &m_stat) != 0) {
+        const FileError error = FileError::system(errno);
+        close();
+        return error;
+    }
+    if (!S_ISREG(m_stat.st_mode)) {
+        close();
+        return FileError::other(QStringLiteral("Not a regular file"));
+    }
+    m_size = m_stat.st_size;
+    return {};
+}
+
+void WritableFile::close()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+}
+
+FileError WritableFile::readAt(qint64 position, char* buffer, qint64 count)
+{
+    while (count > 0) {
+        const ssize_t n = ::pread(m_fd, buffer, size_t(count), position);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return FileError::system(errno);
+        if (n == 0) {
+            std::fill(buffer, buffer + count, '\0');
+            break;
+        }
+        buffer += n;
+        position += n;
+        count -= n;
+    }
+    return {};
+}
+
+FileError WritableFile::writeAt(qint64 position, QByteArrayView bytes)
+{
+    const char* data = bytes.data();
+    qint64 count = bytes.size();
+    while (count > 0) {
+        const ssize_t n = ::pwrite(m_fd, data, size_t(count), position);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return FileError::system(errno);
+        data += n;
+        position += n;
+        count -= n;
+    }
+    m_size = std::max(m_size, position);
+    return {};
+}
+
+FileError WritableFile::writeTwoRegions(QByteArrayView head, qint64 tailPosition, QByteArrayView tail)
+{
+    if (FileError error = writeAt(0, head))
+        return error;
+    return writeAt(tailPosition, tail);
+}
+
+FileError WritableFile::replaceContent(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail)
+{
+    if (m_stat.st_nlink > 1)
+        return rewriteInPlace(head, from, to, tail);
+
+    removeLeftoverTemporaries();
+    QByteArray temporary = folderOf(m_target) + '/' + TemporaryNamePrefix(nameOf(m_target))
+                           + QByteArray(kRandomLength, 'X');
+    const int temporaryFd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    if (temporaryFd < 0)
+        return FileError::system(errno);
+
+    bool keepsOwner = true;
+    FileError error = fillTemporary(temporaryFd, head, from, to, tail, keepsOwner);
+    ::close(temporaryFd);
+    if (!error && keepsOwner && ::rename(temporary.constData(), m_target.constData()) != 0)
+        error = FileError::system(errno);
+    if (error || !keepsOwner) {
+        ::unlink(temporary.constData());
+        if (!error)  // another owner's file must stay that owner's: shift in place
+            return rewriteInPlace(head, from, to, tail);
+        return error;
+    }
+    close();
+    syncFolder(folderOf(m_target));
+    return {};
+}
+
+FileError WritableFile::fillTemporary(int temporaryFd, QByteArrayView head, qint64 from, qint64 to,
+                                      QByteArrayView tail, bool& keepsOwner)
+{
+    if (FileError error = writeAll(temporaryFd, head.data(), head.size()))
+        return error;
+    if (FileError error = copyRegion(m_fd, from, to - from, temporaryFd))
+        return error;
+    if (FileError error = writeAll(temporaryFd, tail.data(), tail.size()))
+        return error;
+    struct stat created {};
+    if (::fstat(temporaryFd, &created) != 0)
+        return FileError::system(errno);
+    if ((created.st_uid != m_stat.st_uid || created.st_gid != m_stat.st_gid)
+        && ::fchown(temporaryFd, m_stat.st_uid, m_stat.st_gid) != 0) {
+        keepsOwner = false;
+        return {};
+    }
+    // After the owner: a change of owner clears the set-id bits.
+    if (::fchmod(temporaryFd, m_stat.st_mode & 07777) != 0)
+        return FileError::system(errno);
+    if (::fsync(temporaryFd) != 0)
+        return FileError::system(errno);
+    return {};
+}
+
+FileError WritableFile::rewriteInPlace(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail)
+{
+    const qint64 destination = head.size();
+    const qint64 newSize = destination + (to - from) + tail.size();
+    FileError error = shiftBytes(from, to, destination);
+    if (!error)
+        error = writeAt(destination + (to - from), tail);
+    if (!error)
+        error = writeAt(0, head);
+    if (!error && ::ftruncate(m_fd, newSize) != 0)
+        error = FileError::system(errno);
+    close();
+    return error;
+}
+
+FileError WritableFile::shiftBytes(qint64 from, qint64 to, qint64 destination)
+{
+    if (destination == from || to <= from)
+        return {};
+    QByteArray buffer(int(std::min(to - from, kCopyChunk)), Qt::Uninitialized);
+    const bool backwards = destination > from;  // growing: start at the end
+    qint64 remaining = to - from;
+    while (remaining > 0) {
+        const qint64 count = std::min(remaining, kCopyChunk);
+        const qint64 offset = backwards ? remaining - count : (to - from) - remaining;
+        if (FileError error = readAt(from + offset, buffer.data(), count))
+            return error;
+        if (FileError error = writeAt(destination + offset, QByteArrayView(buffer.constData(), count)))
+            return error;
+        remaining -= count;
+    }
+    return {};
+}
+
+void WritableFile::removeLeftoverTemporaries() const
+{
+    const QByteArray folder = folderOf(m_target);
+    const QByteArray prefix = TemporaryNamePrefix(nameOf(m_target));
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return;
+    while (const dirent* entry = ::readdir(listing)) {
+        const QByteArrayView name(entry->d_name);
+        if (name.size() == prefix.size() + kRandomLength && name.startsWith(prefix))
+            ::unlinkat(::dirfd(listing), entry->d_name, 0);
+    }
+    ::closedir(listing);
+}

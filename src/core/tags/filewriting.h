@@ -1,0 +1,69 @@
+#pragma once
+
+#include "core/errors/fileerror.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <sys/stat.h>
+
+/// Gives the owner write permission to a file that lacks it, when the user
+/// owns the file; it is not taken away again. A symbolic link is followed.
+/// Anything else is left for the open that follows to report.
+void MakeWritable(const QString& path);
+
+/// The name prefix of the temporary files that rewriting `fileName` creates
+/// beside it: "." + the name (cut to leave room) + ".lorvane-tmp-". It never
+/// ends in ".mp3", so loading a folder ignores such files.
+QByteArray TemporaryNamePrefix(const QByteArray& fileName);
+
+/// Bytes moved per step when audio is copied or shifted.
+inline constexpr qint64 kCopyChunk = 1 << 20;
+
+/// An existing file opened for reading and writing (made writable first),
+/// through a symbolic link to its target. Closed when destroyed.
+class WritableFile {
+public:
+    WritableFile() = default;
+    WritableFile(const WritableFile&) = delete;
+    WritableFile& operator=(const WritableFile&) = delete;
+    ~WritableFile();
+
+    FileError open(const QString& path);
+    void close();
+
+    qint64 size() const { return m_size; }
+    /// The file's own path: the target when the path named a symbolic link.
+    const QByteArray& targetPath() const { return m_target; }
+
+    /// Reads exactly `count` bytes at `position`; bytes past the end read as 0.
+    FileError readAt(qint64 position, char* buffer, qint64 count);
+    FileError writeAt(qint64 position, QByteArrayView bytes);
+
+    /// Writes `head` at the start and `tail` at `tailPosition`; nothing else
+    /// of the file is touched. The new size is at least tailPosition + tail.
+    FileError writeTwoRegions(QByteArrayView head, qint64 tailPosition, QByteArrayView tail);
+
+    /// Makes the file `head` + its own bytes from `from` to `to` + `tail`.
+    /// The new file is built beside it under a temporary name, flushed to disk
+    /// and renamed over it in one step, with the old permissions and owner, so
+    /// that an interruption leaves the old file or the new one. A file with
+    /// several hard links, or whose owner cannot be kept, is rewritten in
+    /// place instead, to keep it the same file. The file is closed afterwards.
+    FileError replaceContent(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail);
+
+private:
+    FileError rewriteInPlace(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail);
+    FileError shiftBytes(qint64 from, qint64 to, qint64 destination);
+    /// Builds the new content in `temporaryFd`; false in `keepsOwner` when
+    /// the owner could not be given to it.
+    FileError fillTemporary(int temporaryFd, QByteArrayView head, qint64 from, qint64 to,
+                            QByteArrayView tail, bool& keepsOwner);
+    void removeLeftoverTemporaries() const;
+
+    int m_fd = -1;
+    qint64 m_size = 0;
+    struct stat m_stat {};
+    QByteArray m_target;
+};

@@ -1,0 +1,231 @@
+#include "core/tags/id3v2writer.h"
+
+#include "core/tags/clsid3.h"
+#include "core/tags/filewriting.h"
+#include "core/tags/id3v1writer.h"
+#include "core/tags/id3v2size.h"
+
+#include <array>
+
+namespace {
+
+enum Encoding : char { Latin1 = 0, Utf16WithBom = 1, Utf8 = 3 };
+
+// ISO-8859-1 without its C1 controls: readers that take encoding 0 as
+// Windows-1252 would show those bytes as other characters.
+bool fitsEncodingZero(const QString& text)
+{
+    for (QChar c : text)
+        if (c.unicode() > 0xFF || (c.unicode() >= 0x80 && c.unicode() < 0xA0))
+            return false;
+    return true;
+}
+
+Encoding encodingFor(const QString& text, int majorVersion)
+{
+    if (fitsEncodingZero(text))
+        return Latin1;
+    return majorVersion >= 4 ? Utf8 : Utf16WithBom;
+}
+
+// The text in the encoding, with its terminator.
+void appendEncoded(QByteArray& out, const QString& text, Encoding encoding)
+{
+    switch (encoding) {
+    case Latin1:
+        out += text.toLatin1();
+        out += '\0';
+        break;
+    case Utf8:
+        out += text.toUtf8();
+        out += '\0';
+        break;
+    case Utf16WithBom:
+        out += "\xFF\xFE";
+        for (QChar c : text) {
+            out += char(c.unicode() & 0xFF);
+            out += char(c.unicode() >> 8);
+        }
+        out += QByteArray(2, '\0');
+        break;
+    }
+}
+
+// Only blanks count as empty; a text of other white space is written.
+bool isBlank(const QString& text)
+{
+    for (QChar c : text)
+        if (c != u' ')
+            return false;
+    return true;
+}
+
+void putSize(char* out, quint32 size, int majorVersion)
+{
+    if (majorVersion >= 4) {
+        SizeToSyncsafe(size, reinterpret_cast<unsigned char*>(out));
+        return;
+    }
+    for (int i = 0; i < 4; ++i)
+        out[i] = char(size >> (24 - 8 * i));
+}
+
+QByteArrayView frameIdFor(QByteArrayView storedId, int majorVersion)
+{
+    if (majorVersion >= 4 && storedId == "TORY")
+        return "TDOR";
+    if (majorVersion >= 4 && storedId == "IPLS")
+        return "TIPL";
+    return storedId;
+}
+
+// The largest tag the syncsafe size field can describe.
+constexpr qint64 kMaxTagLength = 0x0FFFFFFF + 10;
+
+} // namespace
+
+QString GenreFrameText(const QString& genre)
+{
+    const int index = clsID3::GetGenreIndex(genre);
+    if (index >= 255)
+        return genre;
+    return u'(' + QString::number(index) + u')' + clsID3::GetGenreName(index);
+}
+
+QByteArray TextFrameData(const QString& text, int majorVersion)
+{
+    const Encoding encoding = encodingFor(text, majorVersion);
+    QByteArray data(1, encoding);
+    appendEncoded(data, text, encoding);
+    return data;
+}
+
+QByteArray CommentFrameData(const QString& text, int majorVersion)
+{
+    const Encoding encoding = encodingFor(text, majorVersion);
+    QByteArray data(1, encoding);
+    data += "eng";
+    appendEncoded(data, QString(), encoding);
+    appendEncoded(data, text, encoding);
+    return data;
+}
+
+QByteArray RenderFrame(QByteArrayView id, QByteArrayView data, int majorVersion)
+{
+    QByteArray frame(10, '\0');
+    std::copy_n(id.data(), std::min<qsizetype>(id.size(), 4), frame.data());
+    putSize(frame.data() + 4, quint32(data.size()), majorVersion);
+    frame += data;
+    return frame;
+}
+
+bool IsManagedFrameId(QByteArrayView id)
+{
+    static constexpr std::array<const char*, 13> kManaged = {
+        "TPE1", "TALB", "TIT2", "TYER", "TDRC", "TCON", "COMM",
+        "TRCK", "TENC", "WXXX", "TCOP", "TCOM", "TOPE"};
+    for (const char* managed : kManaged)
+        if (id == managed)
+            return true;
+    return false;
+}
+
+QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameStore& carried)
+{
+    struct Managed { const char* id; const QString& value; };
+    const Managed fields[] = {
+        {"TPE1", tag.Artist},
+        {"TALB", tag.Album},
+        {"TIT2", tag.Title},
+        {majorVersion >= 4 ? "TDRC" : "TYER", tag.Year},
+        {"TCON", tag.Genre},
+        {"COMM", tag.Comments},
+        {"TRCK", tag.TrackNumber},
+        {"TENC", tag.EncodedBy},
+        {"TCOP", tag.Copyright},
+        {"TCOM", tag.Composer},
+        {"TOPE", tag.OriginalArtist},
+    };
+    QByteArray frames;
+    for (const Managed& field : fields) {
+        if (isBlank(field.value))
+            continue;
+        const QByteArrayView id(field.id);
+        if (id == "COMM")
+            frames += RenderFrame(id, CommentFrameData(field.value, majorVersion), majorVersion);
+        else if (id == "TCON")
+            frames += RenderFrame(id, TextFrameData(GenreFrameText(field.value), majorVersion), majorVersion);
+        else
+            frames += RenderFrame(id, TextFrameData(field.value, majorVersion), majorVersion);
+    }
+    for (const StoredFrame& frame : carried) {
+        if (frame.id.size() != 4 || IsManagedFrameId(frame.id))
+            continue;
+        frames += RenderFrame(frameIdFor(frame.id, majorVersion), frame.data, majorVersion);
+    }
+    return frames;
+}
+
+qint64 NewTagLength(qint64 needed, qint64 oldLength)
+{
+    if (needed <= oldLength)
+        return oldLength;
+    const qint64 whole = needed / 2048;
+    const qint64 remainder = needed % 2048;
+    return whole * 2048 + (remainder < 1024 ? 2048 : 4096) + 10;
+}
+
+QByteArray BuildID3v2Tag(QByteArrayView frames, int majorVersion, qint64 length)
+{
+    QByteArray tag(length, '\0');
+    char* out = tag.data();
+    std::copy_n("ID3", 3, out);
+    out[3] = char(majorVersion);
+    SizeToSyncsafe(quint32(length - 10), reinterpret_cast<unsigned char*>(out + 6));
+    std::copy_n(frames.data(), frames.size(), out + 10);
+    return tag;
+}
+
+FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags)
+{
+    WritableFile file;
+    if (FileError error = file.open(tag.Filename()))
+        return error;
+    const qint64 size = file.size();
+
+    QByteArray header(10, '\0');
+    if (FileError error = file.readAt(0, header.data(), header.size()))
+        return error;
+    // A tag that claims more than the file holds ends with the file.
+    const qint64 oldLength = std::min(TagExtent(header), size);
+
+    FrameStore carried;
+    if (!clearExistingTags && oldLength > 0) {
+        QByteArray oldTag(oldLength, '\0');
+        if (FileError error = file.readAt(0, oldTag.data(), oldLength))
+            return error;
+        carried = CollectID3v2Frames(oldTag);
+    }
+
+    // The ID3v1 tag is the last 128 bytes only when they lie after the ID3v2 tag.
+    qint64 audioEnd = size;
+    if (size - 128 >= oldLength) {
+        QByteArray last(128, '\0');
+        if (FileError error = file.readAt(size - 128, last.data(), last.size()))
+            return error;
+        if (HasID3v1Tag(last, size))
+            audioEnd = size - 128;
+    }
+
+    const QByteArray frames = RenderID3v2Frames(tag, majorVersion, carried);
+    carried.clear();
+    const qint64 newLength = NewTagLength(10 + frames.size(), oldLength);
+    if (newLength > kMaxTagLength)
+        return FileError::other(QStringLiteral("The ID3v2 tag would be too large"));
+    const QByteArray newTag = BuildID3v2Tag(frames, majorVersion, newLength);
+    const QByteArray id3v1 = RenderID3v1(tag);
+
+    if (newLength == oldLength)
+        return file.writeTwoRegions(newTag, audioEnd, id3v1);
+    return file.replaceContent(newTag, oldLength, audioEnd, id3v1);
+}

@@ -1,0 +1,308 @@
+#include "support/clirunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr uid_t kNobody = 65534;
+
+QByteArray readAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeAll(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+QByteArray audioBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(0xE0 ^ (i * 131 + i / 251));
+    return bytes;
+}
+
+// The ID3v2 version and text frames as mutagen sees them.
+QJsonObject mutagenView(const QString& path)
+{
+    static const char* const script = R"(
+import sys, json
+from mutagen.id3 import ID3
+tags = ID3(sys.argv[1], translate=False)
+out = {"version": tags.version[1]}
+for frame in tags.values():
+    if frame.FrameID.startswith("T"):
+        out[frame.FrameID] = str(frame.text[0])
+    elif frame.FrameID == "COMM":
+        out["COMM"] = frame.text[0]
+print(json.dumps(out))
+)";
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    python.waitForFinished(60000);
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+// lorvane-cli run as an unprivileged user: root would ignore permissions.
+CliResult runCliAsNobody(const QStringList& arguments)
+{
+    QProcess process;
+    process.start(QStringLiteral("setpriv"),
+                  QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                              QStringLiteral("--clear-groups"), QStringLiteral(LORVANE_CLI_PATH)}
+                      + arguments);
+    process.waitForFinished(120000);
+    CliResult result;
+    result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    result.out = QString::fromUtf8(process.readAllStandardOutput());
+    result.err = QString::fromUtf8(process.readAllStandardError());
+    return result;
+}
+
+void chownTo(const QString& path, uid_t uid, mode_t mode)
+{
+    const QByteArray name = QFile::encodeName(path);
+    ASSERT_EQ(::chown(name.constData(), uid, uid), 0);
+    ASSERT_EQ(::chmod(name.constData(), mode), 0);
+}
+
+// The decimal separator is the locale's.
+const QRegularExpression kTimeLine(QStringLiteral("^Time elapsed: \\d+:\\d\\d\\D\\d\\d\\d$"));
+
+class CliTag : public ::testing::Test {
+protected:
+    QString makeFile(const QString& relative, const QByteArray& content = audioBytes(3000))
+    {
+        const QString path = m_folder.filePath(relative);
+        QDir().mkpath(QFileInfo(path).path());
+        writeAll(path, content);
+        return path;
+    }
+    QString settingsWith(const QByteArray& content)
+    {
+        const QString path = m_folder.filePath(QStringLiteral("settings.ini"));
+        writeAll(path, content);
+        return path;
+    }
+    CliResult tag(const QStringList& arguments)
+    {
+        return RunCli(QStringList{QStringLiteral("tag")} + arguments, m_folder.filePath(QStringLiteral("config")));
+    }
+    QTemporaryDir m_folder;
+};
+
+} // namespace
+
+TEST_F(CliTag, TagsFilesAndFoldersAndPrintsTheRecord)
+{
+    const QString single = makeFile(QStringLiteral("Ünïcode ファイル.mp3"));
+    const QString nested = makeFile(QStringLiteral("music/Sub/b.MP3"));
+    const QString first = makeFile(QStringLiteral("music/a.mp3"));
+    makeFile(QStringLiteral("music/notes.txt"));
+    const QString log = m_folder.filePath(QStringLiteral("run.log"));
+
+    const CliResult result = tag({QStringLiteral("--artist"), QStringLiteral("Dvořák"), QStringLiteral("--title"),
+                                  QStringLiteral("Rusalka 🎵"), QStringLiteral("--year"), QStringLiteral("1901"),
+                                  QStringLiteral("--genre"), QStringLiteral("Opera"), QStringLiteral("--log"), log,
+                                  single, m_folder.filePath(QStringLiteral("music")), first});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 4) << result.out.toStdString();
+    EXPECT_EQ(lines[0], single + QStringLiteral(" - [OK] File tagged successfully."));
+    EXPECT_EQ(lines[1], first + QStringLiteral(" - [OK] File tagged successfully."));
+    EXPECT_EQ(lines[2], nested + QStringLiteral(" - [OK] File tagged successfully."));
+    EXPECT_TRUE(kTimeLine.match(lines[3]).hasMatch()) << lines[3].toStdString();
+    EXPECT_EQ(QString::fromUtf8(readAll(log)), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+
+    const QJsonObject read = mutagenView(nested);
+    EXPECT_EQ(read[u"version"].toInt(), 3);
+    EXPECT_EQ(read[u"TPE1"].toString(), QStringLiteral("Dvořák"));
+    EXPECT_EQ(read[u"TIT2"].toString(), QStringLiteral("Rusalka 🎵"));
+    EXPECT_EQ(read[u"TYER"].toString(), QStringLiteral("1901"));
+    EXPECT_FALSE(read.contains(u"TALB"));
+}
+
+TEST_F(CliTag, VersionComesFromTheSettingsUnlessGiven)
+{
+    struct Case { QByteArray settings; QStringList options; int version; };
+    const Case cases[] = {
+        {"", {}, 3},
+        {"[TAGGING]\r\nid3v2_version=1\r\n", {}, 4},
+        {"[TAGGING]\r\nid3v2_version=7\r\n", {}, 3},
+        {"[TAGGING]\r\nid3v2_version=1\r\n", {QStringLiteral("--id3v2"), QStringLiteral("3")}, 3},
+        {"", {QStringLiteral("--id3v2"), QStringLiteral("4")}, 4},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = makeFile(QStringLiteral("v%1.mp3").arg(n++));
+        const CliResult result = tag(c.options + QStringList{QStringLiteral("--settings"), settingsWith(c.settings),
+                                                             QStringLiteral("--year"), QStringLiteral("2008"), path});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const QJsonObject read = mutagenView(path);
+        EXPECT_EQ(read[u"version"].toInt(), c.version) << c.settings.toStdString();
+        EXPECT_EQ(read[c.version == 3 ? u"TYER" : u"TDRC"].toString(), QStringLiteral("2008"));
+    }
+}
+
+TEST_F(CliTag, OmittedOptionsKeepFieldsAndEmptyValuesClearThem)
+{
+    const QString path = makeFile(QStringLiteral("clear.mp3"));
+    ASSERT_EQ(tag({QStringLiteral("--title"), QStringLiteral("Old"), QStringLiteral("--album"), QStringLiteral("Kept"),
+                   QStringLiteral("--artist"), QStringLiteral("Also kept"), QStringLiteral("--comment"),
+                   QStringLiteral("Gone"), path}).exitCode, 0);
+    ASSERT_EQ(tag({QStringLiteral("--title="), QStringLiteral("--artist"), QStringLiteral("< default >"),
+                   QStringLiteral("--comment"), QStringLiteral("< clear >"), path}).exitCode, 0);
+    const QJsonObject read = mutagenView(path);
+    EXPECT_FALSE(read.contains(u"TIT2"));
+    EXPECT_FALSE(read.contains(u"COMM"));
+    EXPECT_EQ(read[u"TALB"].toString(), QStringLiteral("Kept"));
+    EXPECT_EQ(read[u"TPE1"].toString(), QStringLiteral("Also kept"));
+}
+
+TEST_F(CliTag, MissingPathsWarnAndTheRestIsDone)
+{
+    const QString path = makeFile(QStringLiteral("there.mp3"));
+    const CliResult result = tag({QStringLiteral("--artist"), QStringLiteral("x"),
+                                  m_folder.filePath(QStringLiteral("not-there.mp3")), path});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.err.contains(QStringLiteral("not-there.mp3"))) << result.err.toStdString();
+    EXPECT_TRUE(result.out.startsWith(path + QStringLiteral(" - [OK] "))) << result.out.toStdString();
+}
+
+TEST_F(CliTag, BadUsageExitsTwo)
+{
+    const QList<QStringList> cases = {
+        {},
+        {QStringLiteral("--id3v2"), QStringLiteral("5"), QStringLiteral("x.mp3")},
+        {QStringLiteral("--no-such-option"), QStringLiteral("x.mp3")},
+    };
+    for (const QStringList& arguments : cases) {
+        const CliResult result = tag(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(result.err.count(u'\n'), 1) << result.err.toStdString();
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+}
+
+TEST_F(CliTag, PermissionsAsAnUnprivilegedUser)
+{
+    // Who owns the file and its folder, its mode, whether the tag grows.
+    struct Case {
+        const char* name;
+        uid_t fileOwner;
+        mode_t fileMode;
+        uid_t folderOwner;
+        bool grows;
+        const char* expected;  // the result line's ending
+    };
+    const Case cases[] = {
+        {"own read-only file", kNobody, 0444, kNobody, true, "[OK] File tagged successfully."},
+        {"own read-only file in place", kNobody, 0444, 0, false, "[OK] File tagged successfully."},
+        {"writable file of another user grows", 0, 0666, kNobody, true, "[OK] File tagged successfully."},
+        {"file of another user", 0, 0644, kNobody, false, "[ERROR] DLLError (Permission denied)"},
+        {"grows in a locked folder", kNobody, 0644, 0, true, "[ERROR] DLLError (Permission denied)"},
+    };
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0755), 0);
+    const QString settings = settingsWith("");
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString folder = m_folder.filePath(QStringLiteral("p%1").arg(n++));
+        QByteArray content = audioBytes(3000);
+        if (!c.grows)  // an old tag with room to spare
+            content.prepend(QByteArray("ID3\x03\0\0\0\0\x10\0", 10) + QByteArray(2048, '\0'));
+        const QString path = makeFile(folder.section(u'/', -1) + QStringLiteral("/song.mp3"), content);
+        chownTo(path, c.fileOwner, c.fileMode);
+        chownTo(folder, c.folderOwner, 0755);
+
+        const CliResult result = runCliAsNobody({QStringLiteral("tag"), QStringLiteral("--settings"), settings,
+                                                 QStringLiteral("--title"), QStringLiteral("t"), path});
+        EXPECT_EQ(result.out.section(u'\n', 0, 0), path + QStringLiteral(" - ") + QString::fromLatin1(c.expected))
+            << c.name << ": " << result.out.toStdString() << result.err.toStdString();
+        const bool ok = QByteArrayView(c.expected).startsWith("[OK]");
+        EXPECT_EQ(result.exitCode, ok ? 0 : 1) << c.name;
+        struct stat st {};
+        ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, c.fileOwner) << c.name;
+        if (ok) {
+            EXPECT_EQ(st.st_mode & 07777, c.fileMode | S_IWUSR) << c.name;
+        } else {
+            EXPECT_EQ(readAll(path), content) << c.name << ": the file is unchanged";
+        }
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden).size(), 1) << c.name;
+    }
+}
+
+TEST_F(CliTag, EraseExistingDropsFramesNotWrittenAnew)
+{
+    static const char* const prepare = R"(
+import sys
+from mutagen.id3 import ID3, TXXX
+tags = ID3()
+tags.add(TXXX(encoding=3, desc="mood", text="calm"))
+tags.save(sys.argv[1], v2_version=3)
+)";
+    struct Case { QByteArray settings; QStringList options; bool kept; };
+    const Case cases[] = {
+        {"", {}, true},
+        {"", {QStringLiteral("--erase-existing")}, false},
+        {"[TAGGING]\r\nerase_existing tags=1\r\n", {}, false},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        const QString path = makeFile(QStringLiteral("e%1.mp3").arg(n++));
+        ASSERT_EQ(QProcess::execute(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(prepare), path}), 0);
+        const CliResult result = tag(c.options + QStringList{QStringLiteral("--settings"), settingsWith(c.settings),
+                                                             QStringLiteral("--title"), QStringLiteral("t"), path});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        const QJsonObject read = mutagenView(path);
+        EXPECT_EQ(read.contains(u"TXXX"), c.kept) << c.settings.toStdString() << c.options.join(u' ').toStdString();
+        EXPECT_EQ(read[u"TIT2"].toString(), QStringLiteral("t"));
+    }
+}
+
+TEST_F(CliTag, AKilledGrowingWriteLeavesTheOldFileOrTheNewOne)
+{
+    const QByteArray old = audioBytes(8 << 20) + "TAG" + QByteArray(125, 'o');
+    const QStringList fields = {QStringLiteral("--title"), QString(3000, u'x'), QStringLiteral("--settings"),
+                                settingsWith("")};
+    const QString reference = makeFile(QStringLiteral("reference/song.mp3"), old);
+    ASSERT_EQ(tag(fields + QStringList{reference}).exitCode, 0);
+    const QByteArray grown = readAll(reference);
+    ASSERT_NE(grown, old);
+
+    const QString path = m_folder.filePath(QStringLiteral("killed/song.mp3"));
+    for (int delay : {0, 5, 10, 20, 30, 45, 60, 100}) {
+        makeFile(QStringLiteral("killed/song.mp3"), old);
+        QProcess process;
+        process.start(QStringLiteral(LORVANE_CLI_PATH), QStringList{QStringLiteral("tag")} + fields + QStringList{path});
+        ASSERT_TRUE(process.waitForStarted());
+        QThread::msleep(delay);
+        process.kill();
+        process.waitForFinished();
+        const QByteArray after = readAll(path);
+        EXPECT_TRUE(after == old || after == grown) << "killed after " << delay << " ms";
+    }
+    // The next write removes whatever temporary file a kill left behind.
+    makeFile(QStringLiteral("killed/song.mp3"), old);
+    ASSERT_EQ(tag(fields + QStringList{path}).exitCode, 0);
+    EXPECT_EQ(readAll(path), grown);
+    EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("song.mp3")});
+}

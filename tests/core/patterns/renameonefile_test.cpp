@@ -1,0 +1,187 @@
+// Renames on real folder trees: collisions, unchanged and case-only names,
+// folders, emptied folders, other file systems and missing rights.
+
+#include "core/patterns/renameonefile.h"
+#include "core/patterns/renamesettings.h"
+#include "core/patterns/resultline.h"
+#include "core/tags/clsid3.h"
+#include "renametestfiles.h"
+
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+using namespace RenameTest;
+
+namespace {
+
+class RenameOnDisk : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_TRUE(m_dir.isValid());
+        m_oldPath = path("Music/Unsorted/x.mp3");
+        ASSERT_TRUE(WriteBytes(m_oldPath, "audio"));
+        m_tag.setFilename(m_oldPath);
+        m_tag.Artist = QStringLiteral("Queen");
+        m_tag.Album = QStringLiteral("Innuendo");
+        m_tag.Title = QStringLiteral("Innuendo");
+    }
+    QString path(const QString& name) const { return m_dir.path() + u'/' + name; }
+    QString rename(const QString& pattern, bool previewOnly = false)
+    {
+        return RenameOneFile(m_tag, pattern, previewOnly, m_settings, m_line);
+    }
+
+    QTemporaryDir m_dir;
+    QString m_oldPath;
+    clsID3 m_tag;
+    RenameSettings m_settings;
+    QString m_line;
+};
+
+struct stat StatOf(const QString& path)
+{
+    struct stat facts {};
+    ::lstat(QFile::encodeName(path).constData(), &facts);
+    return facts;
+}
+
+} // namespace
+
+TEST_F(RenameOnDisk, ExistingFileAtTheTargetIsNeverOverwritten)
+{
+    const QString target = path("Music/Unsorted/Innuendo.mp3");
+    ASSERT_TRUE(WriteBytes(target, "another song"));
+    EXPECT_EQ(rename(QStringLiteral("%ti")), target);
+    EXPECT_EQ(m_line, ResultLine(m_oldPath, false, QStringLiteral("DLLError (File exists)")));
+    EXPECT_EQ(m_tag.Filename(), m_oldPath);
+    EXPECT_EQ(ReadBytes(m_oldPath), "audio");
+    EXPECT_EQ(ReadBytes(target), "another song");
+}
+
+TEST_F(RenameOnDisk, UnchangedPathSucceedsAndLeavesTheFileUntouched)
+{
+    const struct stat before = StatOf(m_oldPath);
+    EXPECT_EQ(rename(QStringLiteral("x")), m_oldPath);
+    EXPECT_EQ(m_line, ResultLine(m_oldPath, true, kRenamedMessage));
+    const struct stat after = StatOf(m_oldPath);
+    EXPECT_EQ(after.st_ino, before.st_ino);
+    EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec);
+    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    EXPECT_EQ(ReadBytes(m_oldPath), "audio");
+}
+
+TEST_F(RenameOnDisk, LetterCaseOnlyRename)
+{
+    EXPECT_EQ(rename(QStringLiteral("X")), path("Music/Unsorted/X.mp3"));
+    EXPECT_EQ(m_line, ResultLine(path("Music/Unsorted/X.mp3"), true, kRenamedMessage));
+    EXPECT_EQ(Entries(path("Music/Unsorted")), QStringList{"X.mp3"});
+}
+
+TEST_F(RenameOnDisk, MissingFolderIsCreatedAndOtherlySpelledOneLeftAlone)
+{
+    ASSERT_TRUE(WriteBytes(path("Music/queen/other.mp3"), "other"));
+    EXPECT_EQ(rename(QStringLiteral("%ar/%ti")), path("Music/Queen/Innuendo.mp3"));
+    EXPECT_EQ(ReadBytes(path("Music/Queen/Innuendo.mp3")), "audio");
+    EXPECT_EQ(Entries(path("Music/queen")), QStringList{"other.mp3"});
+}
+
+TEST_F(RenameOnDisk, FileGoneBeforeItsTurnGivesAnErrorLine)
+{
+    ASSERT_TRUE(QFile::remove(m_oldPath));
+    EXPECT_EQ(rename(QStringLiteral("%ti")), m_oldPath);
+    EXPECT_EQ(m_line, ResultLine(m_oldPath, false, QStringLiteral("DLLError (No such file or directory)")));
+    EXPECT_EQ(Entries(path("Music/Unsorted")), QStringList());
+}
+
+TEST_F(RenameOnDisk, EmptiedFoldersAreDeletedWhenAsked)
+{
+    ASSERT_TRUE(WriteBytes(path("Music/keep.mp3"), "x"));
+    m_settings.moveFolders = true;
+    m_settings.moveFolder = path("Sorted");
+
+    m_settings.deleteEmptyFolders = false;
+    ASSERT_EQ(rename(QStringLiteral("%ti")), path("Sorted/Innuendo.mp3"));
+    EXPECT_TRUE(QFileInfo(path("Music/Unsorted")).isDir());
+
+    m_settings.deleteEmptyFolders = true;
+    ASSERT_TRUE(WriteBytes(path("Music/Unsorted/A/y.mp3"), "y"));
+    m_tag.setFilename(path("Music/Unsorted/A/y.mp3"));
+    m_tag.Title = QStringLiteral("Second");
+    ASSERT_EQ(rename(QStringLiteral("%ti")), path("Sorted/Second.mp3"));
+    EXPECT_EQ(m_line, ResultLine(path("Sorted/Second.mp3"), true, kRenamedMessage));
+    EXPECT_FALSE(Exists(path("Music/Unsorted")));
+    EXPECT_EQ(Entries(path("Music")), QStringList{"keep.mp3"});
+}
+
+TEST_F(RenameOnDisk, FolderThatMayNotBeWrittenGivesAnErrorLine)
+{
+    ASSERT_TRUE(QDir().mkpath(path("locked")));
+    GiveToNobody(m_dir.path());
+    ASSERT_EQ(::chmod(QFile::encodeName(path("locked")).constData(), 0555), 0);
+    m_settings.moveFolders = true;
+    m_settings.moveFolder = path("locked");
+
+    const QString answer = RunAsNobody([&] {
+        const QString target = rename(QStringLiteral("%ar/%ti"));
+        return target + u'\n' + m_line + u'\n' + m_tag.Filename();
+    });
+    EXPECT_EQ(answer, path("locked/Queen/Innuendo.mp3") + u'\n'
+                          + ResultLine(m_oldPath, false, QStringLiteral("DLLError (Permission denied)")) + u'\n'
+                          + m_oldPath);
+    EXPECT_EQ(ReadBytes(m_oldPath), "audio");
+    EXPECT_TRUE(Entries(path("locked")).isEmpty());
+}
+
+TEST_F(RenameOnDisk, FailureAfterTheMoveNamesTheNewPath)
+{
+    // The file may leave its folder, but that folder may not be deleted.
+    const QString oldPath = path("locked/A/x.mp3");
+    ASSERT_TRUE(WriteBytes(oldPath, "locked audio"));
+    GiveToNobody(m_dir.path());
+    ASSERT_EQ(::chmod(QFile::encodeName(path("locked")).constData(), 0555), 0);
+    m_tag.setFilename(oldPath);
+    m_settings.moveFolders = true;
+    m_settings.moveFolder = path("Sorted");
+    m_settings.deleteEmptyFolders = true;
+
+    const QString target = path("Sorted/Innuendo.mp3");
+    const QString answer = RunAsNobody([&] { return rename(QStringLiteral("%ti")) + u'\n' + m_line; });
+    EXPECT_EQ(answer, target + u'\n' + ResultLine(target, false, QStringLiteral("DLLError (Permission denied)")));
+    EXPECT_EQ(ReadBytes(target), "locked audio");
+    EXPECT_TRUE(QFileInfo(path("locked/A")).isDir());
+}
+
+TEST_F(RenameOnDisk, MoveToAnotherFileSystem)
+{
+    struct stat shm {}, local {};
+    if (::stat("/dev/shm", &shm) != 0 || ::stat(QFile::encodeName(m_dir.path()).constData(), &local) != 0
+        || shm.st_dev == local.st_dev)
+        GTEST_SKIP() << "/dev/shm is missing or on the same file system as the temporary folder";
+    QTemporaryDir other(QStringLiteral("/dev/shm/lorvane-test-XXXXXX"));
+    ASSERT_TRUE(other.isValid());
+    m_settings.moveFolders = true;
+    m_settings.moveFolder = other.path();
+    m_settings.deleteEmptyFolders = true;
+    ASSERT_TRUE(WriteBytes(path("Music/keep.mp3"), "x"));
+
+    const QString target = other.path() + QStringLiteral("/Queen/Innuendo/Innuendo.mp3");
+    EXPECT_EQ(rename(QStringLiteral("%ar/%al/%ti")), target);
+    EXPECT_EQ(m_line, ResultLine(target, true, kRenamedMessage));
+    EXPECT_EQ(m_tag.Filename(), target);
+    EXPECT_EQ(ReadBytes(target), "audio");
+    EXPECT_EQ(Entries(other.path() + QStringLiteral("/Queen/Innuendo")), QStringList{"Innuendo.mp3"});
+    EXPECT_FALSE(Exists(path("Music/Unsorted")));
+}
+
+TEST_F(RenameOnDisk, PatternEndingInASeparatorKeepsTheNameUpToItsLastDot)
+{
+    const QString oldPath = path("Music/Unsorted/My.Song.MP3");
+    ASSERT_TRUE(WriteBytes(oldPath, "dotted"));
+    m_tag.setFilename(oldPath);
+    EXPECT_EQ(rename(QStringLiteral("%ar\\")), path("Music/Queen/My.Song.mp3"));
+    EXPECT_EQ(ReadBytes(path("Music/Queen/My.Song.mp3")), "dotted");
+}

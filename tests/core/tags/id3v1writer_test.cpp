@@ -1,0 +1,108 @@
+#include "core/errors/errortext.h"
+#include "core/tags/clsid3.h"
+#include "core/tags/id3v1writer.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "support/mp3builder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray field(const QByteArray& tag, int offset, int length)
+{
+    return tag.mid(offset, length);
+}
+
+QByteArray padded(const QByteArray& text, int length)
+{
+    return text + QByteArray(length - text.size(), '\0');
+}
+
+} // namespace
+
+TEST(ID3v1Writer, TrackByteRules)
+{
+    struct Case { const char* track; int expected; };
+    const Case cases[] = {
+        {"7", 7}, {" 7 ", 7}, {"07", 7}, {"255", 255}, {"0", 0}, {"256", 0},
+        {"1000", 0}, {"3/12", 0}, {"abc", 0}, {"", 0}, {"-1", 0}, {"1.5", 0},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ID3v1TrackByte(QString::fromLatin1(c.track)), c.expected) << c.track;
+}
+
+TEST(ID3v1Writer, FieldsAreCutAndConverted)
+{
+    clsID3 tag;
+    tag.Title = QString(31, u'T');
+    tag.Artist = QStringLiteral("Dvořák €");     // ř is outside the code page
+    tag.Album = QStringLiteral("日本 😀");        // one "?" per character
+    tag.Year = QStringLiteral("2008-05-01");
+    tag.Comments = QStringLiteral("line one\r\nline two, long enough to be cut");
+    tag.TrackNumber = QStringLiteral("7");
+    tag.Genre = QStringLiteral("ROCK");
+
+    const QByteArray bytes = RenderID3v1(tag);
+    ASSERT_EQ(bytes.size(), 128);
+    EXPECT_EQ(field(bytes, 0, 3), "TAG");
+    EXPECT_EQ(field(bytes, 3, 30), QByteArray(30, 'T'));
+    EXPECT_EQ(field(bytes, 33, 30), padded("Dvo\x3F\xE1k \x80", 30));
+    EXPECT_EQ(field(bytes, 63, 30), padded("?? ?", 30));
+    EXPECT_EQ(field(bytes, 93, 4), "2008");
+    EXPECT_EQ(field(bytes, 97, 28), "line one line two, long enou");
+    EXPECT_EQ(bytes[125], '\0');
+    EXPECT_EQ(bytes[126], '\x07');
+    EXPECT_EQ(static_cast<unsigned char>(bytes[127]), 17);
+}
+
+TEST(ID3v1Writer, EmptyFieldsGiveZerosAndNoGenre)
+{
+    clsID3 tag;
+    tag.Genre = QStringLiteral("Rocks");
+    const QByteArray bytes = RenderID3v1(tag);
+    EXPECT_EQ(bytes.mid(3, 124), QByteArray(124, '\0'));
+    EXPECT_EQ(static_cast<unsigned char>(bytes[127]), 255);
+}
+
+TEST(ID3v1Writer, AppendsOnceThenOverwrites)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    struct Case { const char* name; QByteArray content; qint64 sizeAfter; };
+    QByteArray oldTag = "TAG" + QByteArray(125, 'x');
+    const Case cases[] = {
+        {"empty.mp3", QByteArray(), 128},
+        {"short.mp3", QByteArray(40, '\x55'), 168},
+        {"audio.mp3", QByteArray(1000, '\x55'), 1128},
+        {"tagged.mp3", QByteArray(1000, '\x55') + oldTag, 1128},
+        {"onlytag.mp3", oldTag, 128},
+    };
+    for (const Case& c : cases) {
+        const QString path = folder.filePath(QString::fromLatin1(c.name));
+        ASSERT_TRUE(Mp3Builder::WriteFile(path, c.content));
+        clsID3 tag;
+        tag.setFilename(path);
+        tag.Title = QStringLiteral("Title");
+        for (int round = 0; round < 2; ++round) {
+            const FileError error = WriteID3v1(tag);
+            EXPECT_TRUE(error.ok()) << c.name << ErrorText(error).toStdString();
+            const QByteArray after = Mp3Builder::ReadFile(path);
+            EXPECT_EQ(after.size(), c.sizeAfter) << c.name;
+            EXPECT_EQ(after.right(128), RenderID3v1(tag)) << c.name;
+            EXPECT_EQ(after.left(c.sizeAfter - 128), c.content.left(c.sizeAfter - 128)) << c.name;
+        }
+    }
+}
+
+TEST(ID3v1Writer, MissingFileFails)
+{
+    QTemporaryDir folder;
+    clsID3 tag;
+    tag.setFilename(folder.filePath(QStringLiteral("gone.mp3")));
+    const FileError error = WriteID3v1(tag);
+    EXPECT_FALSE(error.ok());
+    EXPECT_EQ(ErrorText(error), QStringLiteral("DLLError (No such file or directory)"));
+}
