@@ -80,6 +80,7 @@ void frmMain::buildOptionsMenu()
 void frmMain::buildViewMenu()
 {
     QMenu* view = addMenu(menuBar(), QStringLiteral("&View"), "mnuView");
+    m_mnuView = view;
     m_mnuTagMode = addItem(view, QStringLiteral("&Tag Mode"), "mnuTagMode");
     m_mnuRenameMode = addItem(view, QStringLiteral("File-&Rename Mode"), "mnuRenameMode");
     m_mnuTagMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -90,8 +91,7 @@ void frmMain::buildViewMenu()
         m_modeGroup->addAction(modeItem);
     }
     view->addSeparator();
-    m_mnuColumns = view->addMenu(QStringLiteral("&Columns"));
-    m_mnuColumns->setObjectName(QStringLiteral("mnuColumns"));
+    // "&Columns" is the list's own menu; it joins once the list exists.
 
     connect(m_mnuTagMode, &QAction::triggered, this, [this] { SwitchMode(0); });
     connect(m_mnuRenameMode, &QAction::triggered, this, [this] { SwitchMode(1); });
@@ -109,15 +109,8 @@ void frmMain::buildPopupMenus()
     m_popMenu = new clsPopMenu(this);
     clsPopMenu& pop = *m_popMenu;
 
-    const QString mp3 = QStringLiteral("mp3Menu");
-    pop.addMenu(mp3);
-    pop.addEntry(mp3, QStringLiteral("Edit Entry"), -1, QStringLiteral("mnuMP3Menu(0)"));
-    pop.addEntry(mp3, QStringLiteral("Select All"), -1, QStringLiteral("mnuMP3Menu(1)"));
-    pop.addSeparator(mp3);
-    pop.addEntry(mp3, QStringLiteral("Open In External Player"), -1, QStringLiteral("mnuMP3Menu(2)"));
-    pop.addSeparator(mp3);
-    pop.addEntry(mp3, QStringLiteral("View MPEG Info..."), -1, QStringLiteral("mnuMP3Menu(3)"));
-
+    // "mp3Menu", the rows' menu, is the list's own; it is stored with the
+    // others once the list exists.
     const QString emptyList = QStringLiteral("mp3Menu-f");
     pop.addMenu(emptyList);
     pop.addEntry(emptyList, QStringLiteral("Add MP3 Files..."), 1, QStringLiteral("mnuAddMenu_LVW(0)"));
@@ -147,10 +140,5 @@ void frmMain::routePopupClick(const QString& key, int position)
             OpenFiles(true);
         else
             OpenFolder(true);
-    } else if (key.startsWith(u"mnuMP3Menu")) {
-        // The rows' own commands belong to the list; selecting all is the
-        // one the window can do for it.
-        if (position == 2)
-            m_list->view()->selectAll();
     }
 }
