@@ -1,7 +1,6 @@
 // The main menu and the stored pop-up menus of the main window.
 #include "ui/frmmain.h"
 
-#include "ui/filelist/clslistviewfrontend.h"
 #include "ui/mainwindow/clspopmenu.h"
 #include "ui/mainwindow/icons.h"
 
@@ -9,7 +8,6 @@
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QTableView>
 
 namespace {
 
