@@ -1,3 +1,4 @@
+#include "clitree.h"
 #include "support/clirunner.h"
 
 #include <QDir>
@@ -37,28 +38,6 @@ QByteArray audioBytes(int size)
     for (int i = 0; i < size; ++i)
         bytes[i] = char(0xE0 ^ (i * 131 + i / 251));
     return bytes;
-}
-
-// The ID3v2 version and text frames as mutagen sees them.
-QJsonObject mutagenView(const QString& path)
-{
-    static const char* const script = R"(
-import sys, json
-from mutagen.id3 import ID3
-tags = ID3(sys.argv[1], translate=False)
-out = {"version": tags.version[1]}
-for frame in tags.values():
-    if frame.FrameID.startswith("T"):
-        out[frame.FrameID] = str(frame.text[0])
-    elif frame.FrameID == "COMM":
-        out["COMM"] = frame.text[0]
-print(json.dumps(out))
-)";
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
-    python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
 }
 
 // lorvane-cli run as an unprivileged user: root would ignore permissions.
@@ -132,7 +111,7 @@ TEST_F(CliTag, TagsFilesAndFoldersAndPrintsTheRecord)
     EXPECT_TRUE(kTimeLine.match(lines[3]).hasMatch()) << lines[3].toStdString();
     EXPECT_EQ(QString::fromUtf8(readAll(log)), lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
 
-    const QJsonObject read = mutagenView(nested);
+    const QJsonObject read = MutagenView(nested);
     EXPECT_EQ(read[u"version"].toInt(), 3);
     EXPECT_EQ(read[u"TPE1"].toString(), QStringLiteral("Dvořák"));
     EXPECT_EQ(read[u"TIT2"].toString(), QStringLiteral("Rusalka 🎵"));
@@ -156,7 +135,7 @@ TEST_F(CliTag, VersionComesFromTheSettingsUnlessGiven)
         const CliResult result = tag(c.options + QStringList{QStringLiteral("--settings"), settingsWith(c.settings),
                                                              QStringLiteral("--year"), QStringLiteral("2008"), path});
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-        const QJsonObject read = mutagenView(path);
+        const QJsonObject read = MutagenView(path);
         EXPECT_EQ(read[u"version"].toInt(), c.version) << c.settings.toStdString();
         EXPECT_EQ(read[c.version == 3 ? u"TYER" : u"TDRC"].toString(), QStringLiteral("2008"));
     }
@@ -170,7 +149,7 @@ TEST_F(CliTag, OmittedOptionsKeepFieldsAndEmptyValuesClearThem)
                    QStringLiteral("Gone"), path}).exitCode, 0);
     ASSERT_EQ(tag({QStringLiteral("--title="), QStringLiteral("--artist"), QStringLiteral("< default >"),
                    QStringLiteral("--comment"), QStringLiteral("< clear >"), path}).exitCode, 0);
-    const QJsonObject read = mutagenView(path);
+    const QJsonObject read = MutagenView(path);
     EXPECT_FALSE(read.contains(u"TIT2"));
     EXPECT_FALSE(read.contains(u"COMM"));
     EXPECT_EQ(read[u"TALB"].toString(), QStringLiteral("Kept"));
@@ -272,7 +251,7 @@ tags.save(sys.argv[1], v2_version=3)
         const CliResult result = tag(c.options + QStringList{QStringLiteral("--settings"), settingsWith(c.settings),
                                                              QStringLiteral("--title"), QStringLiteral("t"), path});
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
-        const QJsonObject read = mutagenView(path);
+        const QJsonObject read = MutagenView(path);
         EXPECT_EQ(read.contains(u"TXXX"), c.kept) << c.settings.toStdString() << c.options.join(u' ').toStdString();
         EXPECT_EQ(read[u"TIT2"].toString(), QStringLiteral("t"));
     }
@@ -305,4 +284,111 @@ TEST_F(CliTag, AKilledGrowingWriteLeavesTheOldFileOrTheNewOne)
     ASSERT_EQ(tag(fields + QStringList{path}).exitCode, 0);
     EXPECT_EQ(readAll(path), grown);
     EXPECT_EQ(QDir(QFileInfo(path).path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("song.mp3")});
+}
+
+TEST_F(CliTag, FromPathTakesTheFieldsOutOfTheFoldersAndTheName)
+{
+    const QString root = m_folder.filePath(QStringLiteral("Music"));
+    const QString first = WriteTaggedMp3(root + QStringLiteral("/Björk/Homogénic/01 - Jóga.mp3"),
+                                         {QStringLiteral("Old"), QStringLiteral("Old"), QStringLiteral("Old"), {}});
+    const QString second = WriteTaggedMp3(root + QStringLiteral("/東京事変/教育/02 - 林檎の唄.mp3"));
+
+    const CliResult result = tag({QStringLiteral("--from-path"), QStringLiteral("%ar/%al/%tn - %ti"),
+                                  QStringLiteral("--comment"), QStringLiteral("from the path"), root});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << result.out.toStdString();
+    EXPECT_EQ(lines[0], first + QStringLiteral(" - [OK] File tagged successfully."));
+    EXPECT_EQ(lines[1], second + QStringLiteral(" - [OK] File tagged successfully."));
+    EXPECT_TRUE(kTimeLine.match(lines[2]).hasMatch()) << lines[2].toStdString();
+
+    const CliResult shown = RunCli({QStringLiteral("show"), QStringLiteral("--json"), root},
+                                   m_folder.filePath(QStringLiteral("config")));
+    const QStringList objects = shown.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(objects.size(), 2) << shown.out.toStdString();
+    // A track number from a name loses its leading zeros.
+    struct Expected { QString path, artist, album, track, title; };
+    const Expected expected[] = {
+        {first, QStringLiteral("Björk"), QStringLiteral("Homogénic"), QStringLiteral("1"), QStringLiteral("Jóga")},
+        {second, QStringLiteral("東京事変"), QStringLiteral("教育"), QStringLiteral("2"), QStringLiteral("林檎の唄")},
+    };
+    for (int i = 0; i < 2; ++i) {
+        const QJsonObject object = QJsonDocument::fromJson(objects[i].toUtf8()).object();
+        const Expected& e = expected[i];
+        EXPECT_EQ(object[u"path"].toString(), e.path);
+        EXPECT_EQ(object[u"artist"].toString(), e.artist);
+        EXPECT_EQ(object[u"album"].toString(), e.album);
+        EXPECT_EQ(object[u"track_number"].toString(), e.track);
+        EXPECT_EQ(object[u"title"].toString(), e.title);
+        EXPECT_EQ(object[u"comments"].toString(), QStringLiteral("from the path"));
+
+        const QJsonObject read = MutagenView(e.path);
+        EXPECT_EQ(read[u"TPE1"].toString(), e.artist);
+        EXPECT_EQ(read[u"TALB"].toString(), e.album);
+        EXPECT_EQ(read[u"TRCK"].toString(), e.track);
+        EXPECT_EQ(read[u"TIT2"].toString(), e.title);
+        EXPECT_EQ(read[u"COMM"].toString(), QStringLiteral("from the path"));
+    }
+}
+
+TEST_F(CliTag, TheProgramFoldersSettingsApplyButTheOptionsStandForThePanel)
+{
+    // The saved panel state would empty every field (manual editing off) and
+    // take tags from the path with a stored pattern; the command line's own
+    // options stand for the panel, so only letter case and the version apply.
+    const QString config = m_folder.filePath(QStringLiteral("config"));
+    QDir().mkpath(config + QStringLiteral("/lorvane"));
+    writeAll(config + QStringLiteral("/lorvane/settings.ini"),
+             "[TAGGING]\r\nmanual_edit=0\r\nget_tags_from_path=1\r\ncase_name=1\r\nid3v2_version=1\r\n"
+             "selected_pattern=%ti\r\n");
+    const QByteArray settingsBefore = FileBytes(config + QStringLiteral("/lorvane/settings.ini"));
+    const QString kept = WriteTaggedMp3(m_folder.filePath(QStringLiteral("Élan/01 - süß.mp3")),
+                                        {QStringLiteral("Keep Me"), QStringLiteral("Old Title"), {}, {}});
+    const QString named = WriteTaggedMp3(m_folder.filePath(QStringLiteral("Élan/02 - süß.mp3")));
+
+    ASSERT_EQ(tag({QStringLiteral("--album"), QStringLiteral("Manual"), kept}).exitCode, 0);
+    QJsonObject read = MutagenView(kept);
+    EXPECT_EQ(read[u"version"].toInt(), 4);
+    EXPECT_EQ(read[u"TPE1"].toString(), QStringLiteral("Keep Me"));
+    EXPECT_EQ(read[u"TIT2"].toString(), QStringLiteral("Old Title"));
+    EXPECT_EQ(read[u"TALB"].toString(), QStringLiteral("Manual"));
+
+    ASSERT_EQ(tag({QStringLiteral("--from-path"), QStringLiteral("%al/%tn - %ti"), named}).exitCode, 0);
+    read = MutagenView(named);
+    EXPECT_EQ(read[u"TALB"].toString(), QStringLiteral("ÉLAN"));
+    EXPECT_EQ(read[u"TIT2"].toString(), QStringLiteral("SÜSS"));
+
+    // The command line reads the settings and writes no file of its own there.
+    EXPECT_EQ(FileBytes(config + QStringLiteral("/lorvane/settings.ini")), settingsBefore);
+    EXPECT_EQ(QDir(config + QStringLiteral("/lorvane")).entryList(QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral("settings.ini")});
+}
+
+TEST_F(CliTag, ALogThatCannotBeCreatedStopsTheRunBeforeAnyFile)
+{
+    const QString path = WriteTaggedMp3(m_folder.filePath(QStringLiteral("song.mp3")));
+    const QByteArray before = FileBytes(path);
+    const CliResult result = tag({QStringLiteral("--title"), QStringLiteral("new"), QStringLiteral("--log"),
+                                  m_folder.filePath(QStringLiteral("no/such/folder/run.log")), path});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.isEmpty()) << result.out.toStdString();
+    EXPECT_TRUE(result.err.contains(QStringLiteral("run.log"))) << result.err.toStdString();
+    EXPECT_EQ(FileBytes(path), before);
+}
+
+TEST_F(CliTag, UsageErrorsOfTheSettingsAndThePattern)
+{
+    const QString path = WriteTaggedMp3(m_folder.filePath(QStringLiteral("u.mp3")));
+    const QList<QStringList> cases = {
+        {QStringLiteral("--settings"), m_folder.filePath(QStringLiteral("missing.ini")), path},
+        {QStringLiteral("--from-path"), QString(), path},
+        {QStringLiteral("--from-path")},
+        {QStringLiteral("--title"), QStringLiteral("t")},
+    };
+    for (const QStringList& arguments : cases) {
+        const CliResult result = tag(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(result.err.count(u'\n'), 1) << result.err.toStdString();
+        EXPECT_TRUE(result.out.isEmpty());
+    }
 }

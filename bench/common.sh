@@ -1,0 +1,31 @@
+# Sourced by the bench scripts: builds lorvane-cli and the floor programs,
+# makes (once) a corpus of N files, and keeps the runs away from the user's
+# settings (an empty settings file, a private XDG_CONFIG_HOME).
+set -euo pipefail
+cd "$(dirname "${BASH_SOURCE[0]}")/.."
+BENCH_ROOT=${BENCH_ROOT:-/tmp/lorvane-bench}
+mkdir -p "$BENCH_ROOT" build/bench
+[ -f build/build.ninja ] || cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target lorvane-cli >/dev/null
+for floor in floor_read floor_write floor_rename; do
+  gcc -O2 -Wall -o "build/bench/$floor" "bench/$floor.c"
+done
+CLI=$PWD/build/lorvane-cli
+export XDG_CONFIG_HOME=$BENCH_ROOT/config
+mkdir -p "$XDG_CONFIG_HOME"
+SETTINGS=$BENCH_ROOT/empty-settings.ini
+: > "$SETTINGS"
+# A comment of 2000 characters: too big for the corpus's padding, so the tag grows.
+LONG_COMMENT=$(printf 'comment %.0s' $(seq 1 250))
+
+# corpus N [AUDIO_KB]: the path of a generated corpus of N files (made once).
+corpus() {
+  local root=$BENCH_ROOT/corpus-$1-${2:-8}
+  [ -d "$root" ] || /usr/bin/python3 bench/make_corpus.py "$root" "$1" "${2:-8}" >/dev/null
+  echo "$root"
+}
+
+# ratio A B: A / B of two "median X s" lines, two decimals.
+ratio() {
+  /usr/bin/python3 -c 'import sys; a=float(sys.argv[1].split()[1]); b=float(sys.argv[2].split()[1]); print("%.2f" % (a / b))' "$1" "$2"
+}

@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# bench/write.sh [N] [RUNS]: in-place title writes (the tag fits its padding)
+# and growing comment writes (a 2000-character comment) on N (default 10,000)
+# files, each run on a fresh copy of the corpus, lorvane-cli tag against the
+# floor writer. Warm page cache, no fsync on either side.
+#   bash bench/write.sh 10000 3
+source "$(dirname "$0")/common.sh"
+n=${1:-10000}
+runs=${2:-3}
+source_tree=$(corpus "$n")
+work=$BENCH_ROOT/write-work
+
+floor=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" build/bench/floor_write inplace "$work")
+cli=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" "$CLI" tag --settings "$SETTINGS" --title "New title" "$work")
+echo "in-place, $n files"
+echo "  floor:        $floor"
+echo "  lorvane-cli:  $cli"
+echo "  ratio:        $(ratio "$cli" "$floor")"
+
+floor=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" build/bench/floor_write grow "$work")
+cli=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" "$CLI" tag --settings "$SETTINGS" --comment "$LONG_COMMENT" "$work")
+echo "growing, $n files"
+echo "  floor:        $floor"
+echo "  lorvane-cli:  $cli"
+echo "  ratio:        $(ratio "$cli" "$floor")"
+rm -rf "$work"

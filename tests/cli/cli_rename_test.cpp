@@ -1,0 +1,171 @@
+#include "clitree.h"
+#include "support/clirunner.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRegularExpression kTimeLine(QStringLiteral("^Time elapsed: \\d+:\\d\\d\\D\\d\\d\\d$"));
+const QString kPattern = QStringLiteral("%ar/%al/%tn - %ti");
+
+class CliRename : public ::testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(m_folder.isValid()); }
+    QString path(const QString& relative) const { return m_folder.filePath(relative); }
+    CliResult run(const QStringList& arguments)
+    {
+        return RunCli(QStringList{QStringLiteral("rename")} + arguments, m_config.path());
+    }
+    // Two loaded files under "in", tagged with non-Latin text.
+    void makeTwoFiles()
+    {
+        m_first = WriteTaggedMp3(path(QStringLiteral("in/a/x.mp3")),
+                                 {QStringLiteral("Dvořák"), QStringLiteral("Rusalka"), QStringLiteral("Opery"),
+                                  QStringLiteral("1")});
+        m_second = WriteTaggedMp3(path(QStringLiteral("in/b/y.mp3")),
+                                  {QStringLiteral("東京事変"), QStringLiteral("林檎の唄"), QStringLiteral("教育"),
+                                   QStringLiteral("12")});
+    }
+    QTemporaryDir m_folder;
+    QTemporaryDir m_config;  // apart, so that the files' tree shows only what a run did to it
+    QString m_first, m_second;
+};
+
+} // namespace
+
+TEST_F(CliRename, MovesIntoAnArtistAlbumTreeAndPrintsTheRecord)
+{
+    makeTwoFiles();
+    const QByteArray firstBytes = FileBytes(m_first);
+    const QString log = path(QStringLiteral("rename.log"));
+    const QString target = path(QStringLiteral("sorted"));
+
+    const CliResult result = run({QStringLiteral("--pattern"), kPattern, QStringLiteral("--move-to"), target,
+                                  QStringLiteral("--log"), log, path(QStringLiteral("in"))});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QString newFirst = target + QStringLiteral("/Dvořák/Opery/1 - Rusalka.mp3");
+    const QString newSecond = target + QStringLiteral("/東京事変/教育/12 - 林檎の唄.mp3");
+    const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << result.out.toStdString();
+    EXPECT_EQ(lines[0], newFirst + QStringLiteral(" - [OK] File moved/renamed successfully."));
+    EXPECT_EQ(lines[1], newSecond + QStringLiteral(" - [OK] File moved/renamed successfully."));
+    EXPECT_TRUE(kTimeLine.match(lines[2]).hasMatch()) << lines[2].toStdString();
+    EXPECT_EQ(FileBytes(log), (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toUtf8());
+
+    EXPECT_EQ(FileBytes(newFirst), firstBytes);
+    EXPECT_TRUE(QFileInfo::exists(newSecond));
+    EXPECT_FALSE(QFileInfo::exists(m_first));
+    // The folders left empty stay without --delete-empty-folders.
+    EXPECT_TRUE(QFileInfo(path(QStringLiteral("in/a"))).isDir());
+}
+
+TEST_F(CliRename, WithoutMoveToTheLevelsReplaceTheEndOfThePath)
+{
+    makeTwoFiles();
+    const CliResult result = run({QStringLiteral("--pattern"), QStringLiteral("%al/%ti"), m_first});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("in/Opery/Rusalka.mp3"))));
+}
+
+TEST_F(CliRename, ACollisionOverwritesNothingAndTheRestIsDone)
+{
+    makeTwoFiles();
+    const QString target = path(QStringLiteral("sorted"));
+    const QString occupied = target + QStringLiteral("/Dvořák/Opery/1 - Rusalka.mp3");
+    QDir().mkpath(QFileInfo(occupied).path());
+    {
+        QFile file(occupied);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("already here");
+    }
+    const QByteArray firstBytes = FileBytes(m_first);
+
+    const CliResult result = run({QStringLiteral("--pattern"), kPattern, QStringLiteral("--move-to"), target,
+                                  m_first, m_second});
+    EXPECT_EQ(result.exitCode, 1);
+    const QStringList lines = result.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << result.out.toStdString();
+    EXPECT_TRUE(lines[0].startsWith(m_first + QStringLiteral(" - [ERROR] "))) << lines[0].toStdString();
+    EXPECT_TRUE(lines[1].endsWith(QStringLiteral(" - [OK] File moved/renamed successfully.")));
+    EXPECT_TRUE(kTimeLine.match(lines[2]).hasMatch());
+    EXPECT_EQ(FileBytes(occupied), QByteArray("already here"));
+    EXPECT_EQ(FileBytes(m_first), firstBytes);
+}
+
+TEST_F(CliRename, DryRunPrintsThePlanAndTouchesNothing)
+{
+    makeTwoFiles();
+    const auto before = TreeSnapshot(m_folder.path());
+    const QString target = path(QStringLiteral("sorted"));
+
+    const CliResult result = run({QStringLiteral("--pattern"), kPattern, QStringLiteral("--move-to"), target,
+                                  QStringLiteral("--delete-empty-folders"), QStringLiteral("--dry-run"),
+                                  path(QStringLiteral("in"))});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_EQ(result.out, m_first + QStringLiteral(" -> ") + target + QStringLiteral("/Dvořák/Opery/1 - Rusalka.mp3\n")
+                              + m_second + QStringLiteral(" -> ") + target
+                              + QStringLiteral("/東京事変/教育/12 - 林檎の唄.mp3\n"));
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
+}
+
+TEST_F(CliRename, DeleteEmptyFoldersRemovesOnlyTheFoldersLeftEmpty)
+{
+    makeTwoFiles();
+    WriteTaggedMp3(path(QStringLiteral("in/b/z.mp3")));
+    const CliResult result = run({QStringLiteral("--pattern"), kPattern, QStringLiteral("--move-to"),
+                                  path(QStringLiteral("sorted")), QStringLiteral("--delete-empty-folders"), m_first,
+                                  m_second});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("in/a"))));
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("in/b/z.mp3"))));
+    EXPECT_TRUE(QFileInfo(m_folder.path()).isDir());
+}
+
+TEST_F(CliRename, SettingsGivePaddingAndCaseButNotThePanelBoxes)
+{
+    // The saved boxes would move every file to another folder and delete
+    // folders; only the options of the run stand for them.
+    makeTwoFiles();
+    const QString config = m_config.filePath(QStringLiteral("lorvane"));
+    QDir().mkpath(config);
+    {
+        QFile file(config + QStringLiteral("/settings.ini"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QStringLiteral("[RENAME]\r\ntracknumber_formatting=1\r\nnumber_of_digits=3\r\ncase_name=1\r\n"
+                                  "move_folders=1\r\nmove_folder=%1\r\ndelete_empty_folders=1\r\n")
+                       .arg(path(QStringLiteral("elsewhere")))
+                       .toUtf8());
+    }
+    const CliResult result = run({QStringLiteral("--pattern"), QStringLiteral("%tn %ar"), m_first});
+    EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+    EXPECT_TRUE(QFileInfo::exists(path(QStringLiteral("in/a/001 DVOŘÁK.mp3")))) << result.out.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("elsewhere"))));
+}
+
+TEST_F(CliRename, UsageErrorsExitTwoWithOneLine)
+{
+    makeTwoFiles();
+    const QList<QStringList> cases = {
+        {m_first},
+        {QStringLiteral("--pattern"), QString(), m_first},
+        {QStringLiteral("--pattern"), kPattern},
+        {QStringLiteral("--pattern"), kPattern, QStringLiteral("--move-to"), QString(), m_first},
+        {QStringLiteral("--pattern"), kPattern, QStringLiteral("--dry-run"), QStringLiteral("--log"),
+         path(QStringLiteral("l.log")), m_first},
+        {QStringLiteral("--pattern"), kPattern, QStringLiteral("--bogus"), m_first},
+    };
+    const auto before = TreeSnapshot(m_folder.path());
+    for (const QStringList& arguments : cases) {
+        const CliResult result = run(arguments);
+        EXPECT_EQ(result.exitCode, 2) << arguments.join(u' ').toStdString();
+        EXPECT_EQ(result.err.count(u'\n'), 1) << result.err.toStdString();
+        EXPECT_TRUE(result.out.isEmpty());
+    }
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
+}
