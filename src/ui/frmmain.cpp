@@ -1,10 +1,132 @@
 #include "ui/frmmain.h"
 
-frmMain::frmMain(QWidget* parent)
+#include "core/settings/clsini.h"
+#include "core/settings/programfolder.h"
+#include "core/settings/readsetting.h"
+#include "ui/dialogs/aboutbox.h"
+#include "ui/dialogs/errorreport.h"
+#include "ui/filelist/clslistviewfrontend.h"
+#include "ui/mainwindow/clssplitter.h"
+#include "ui/mainwindow/icons.h"
+#include "ui/mainwindow/windowposition.h"
+#include "ui/prompter.h"
+
+#include <QCloseEvent>
+#include <QFile>
+#include <QKeyEvent>
+#include <QTableView>
+
+frmMain::frmMain(clsINI& ini, const QString& programFolder, Prompter& prompter, QWidget* parent)
     : QMainWindow(parent)
+    , m_ini(ini)
+    , m_programFolder(programFolder)
+    , m_prompter(prompter)
+    , m_endProgram(&EndProgramAtOnce)
 {
     setObjectName(QStringLiteral("frmMain"));
     setWindowTitle(QStringLiteral("Lorvane"));
+    setWindowIcon(ProgramIcon());
+    LoadSettings();
+    guarded("load_Form", [this] { load_Form(); });
+    BuildToolbar();
+    BuildModeTabs();
+    initFileList();
+    UpdateOptionStates();
+}
+
+frmMain::~frmMain()
+{
+    if (m_list && m_list->view())
+        m_list->view()->viewport()->removeEventFilter(this);
+}
+
+void frmMain::LoadSettings()
+{
+    const QString path = SettingsFilePath(m_programFolder);
+    if (!QFile::exists(path)) {
+        // Every key then takes its default; a folder that cannot take the
+        // file leaves it missing, which reads the same.
+        QFile created(path);
+        created.open(QIODevice::WriteOnly);
+    }
+    m_ini.Filename = path;
+    LoadWindowPos(*this, m_ini, kMainWindowPosKeys, kDesignSize);
+}
+
+void frmMain::load_Form()
+{
     setMinimumSize(400, 200);
-    resize(800, 560);
+    buildPopupMenus();
+    buildMenus();
+    buildWorkingArea();
+    buildStatusBar();
+}
+
+void frmMain::initFileList()
+{
+    m_list->restoreColumnLayout();
+    UpdateListBackground();
+}
+
+void frmMain::UpdateOptionStates()
+{
+    // The panels' check boxes arrive with the tag and rename panels.
+}
+
+void frmMain::guarded(const char* procedure, const std::function<void()>& body)
+{
+    try {
+        body();
+    } catch (const std::exception& failure) {
+        reportFailure(ErrorInfo::fromException(failure), procedure);
+    } catch (...) {
+        reportFailure(ErrorInfo::unknown(), procedure);
+    }
+}
+
+void frmMain::reportFailure(const ErrorInfo& error, const char* procedure)
+{
+    ShowErrorReport(m_prompter, this, error, QString::fromLatin1(procedure), QStringLiteral("frmMain"),
+                    m_endProgram);
+}
+
+void frmMain::showAbout()
+{
+    frmAbout about(this);
+    about.exec();
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event)
+{
+    // The cell editor takes Escape for itself (it cancels the edit).
+    const QWidget* focus = focusWidget();
+    const bool inCellEditor = focus && m_list && focus->parentWidget() == m_list->view()->viewport();
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier && !inCellEditor) {
+        if (ReadFlag(m_ini, Settings::Dialogs::Exit))
+            close();
+        event->accept();
+        return;
+    }
+    QMainWindow::keyPressEvent(event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    if (ReadFlag(m_ini, Settings::Dialogs::Exit)
+        && !m_prompter.askYesNo(this, QStringLiteral("Exit"), QStringLiteral("Do you want to exit?"))) {
+        event->ignore();
+        return;
+    }
+    SaveOnExit();
+    event->accept();
+}
+
+void frmMain::SaveOnExit()
+{
+    if (m_list && m_list->view())
+        m_list->view()->viewport()->removeEventFilter(this);
+    WriteSetting(m_ini, Settings::System::PanelProportion, FormatPanelProportion(m_splitter->proportionPercent()));
+    // The chosen patterns are written by the pattern combos of the panels.
+    SaveWindowPos(*this, m_ini, kMainWindowPosKeys);
+    m_list->saveColumnLayout();
 }

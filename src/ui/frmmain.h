@@ -1,10 +1,136 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QString>
+#include <QStringList>
 
-/// The main window.
+#include <functional>
+#include <memory>
+
+class clsINI;
+class clsListViewFrontend;
+class clsPopMenu;
+class clsSplitter;
+class Prompter;
+class QAction;
+class QActionGroup;
+class QMenu;
+class QTabWidget;
+class QTimer;
+class QToolBar;
+class QWidget;
+struct ErrorInfo;
+
+/// The main window: menus, toolbar, the file list left and the two mode
+/// tabs right of a splitter, and the status bar. Its settings come from the
+/// given store (whose file it creates when missing) in `programFolder`;
+/// every question and file chooser goes through `prompter`.
 class frmMain : public QMainWindow {
     Q_OBJECT
 public:
-    explicit frmMain(QWidget* parent = nullptr);
+    /// Size of a first start, 11385 by 8010 twips.
+    static constexpr QSize kDesignSize{759, 534};
+
+    frmMain(clsINI& ini, const QString& programFolder, Prompter& prompter, QWidget* parent = nullptr);
+    ~frmMain() override;
+
+    /// 0 Tag Mode, 1 File-Rename Mode.
+    int mode() const { return m_mode; }
+    /// Shows that mode's panel, checks its View entry, selects its tab and
+    /// refreshes it from the selection.
+    void SwitchMode(int mode);
+    /// Refreshes the active mode panel from the list's selection.
+    void RefreshSelectionPanels(int mode);
+    /// Enables what depends on the panels' check boxes.
+    void UpdateOptionStates();
+    /// Follows the list's row count: the export submenu needs rows.
+    void UpdateListBackground();
+
+    /// The File menu's loads: "open" empties the list first, "add" keeps it.
+    void OpenFiles(bool add);
+    void OpenFolder(bool add);
+    /// Loads dropped files and folders in their order; keeps the list,
+    /// writes no setting, does not refresh the mode panels.
+    void DropPaths(const QStringList& paths);
+
+    /// Posts a status-bar message, cleared after 5 seconds.
+    void showStatus(const QString& text);
+    /// Starts the key timer of the cell editor (once running it never stops;
+    /// each tick stops the status-bar timer).
+    void startKeyDownTimer();
+
+    clsListViewFrontend& fileList() { return *m_list; }
+    clsPopMenu& popMenus() { return *m_popMenu; }
+    clsSplitter& splitter() { return *m_splitter; }
+    /// The View menu's "&Columns" submenu, for the list's columns.
+    QMenu* columnsMenu() const { return m_mnuColumns; }
+
+    /// What acknowledging the error report does; by default the program
+    /// ends at once.
+    void setErrorExit(std::function<void()> endProgram) { m_endProgram = std::move(endProgram); }
+
+Q_SIGNALS:
+    /// `RefreshSelectionPanels` ran for `mode`.
+    void selectionPanelsRefreshed(int mode);
+    /// A load added the file of `key` to the list.
+    void fileLoaded(const QString& key);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    // Start-up, in order.
+    void LoadSettings();
+    void load_Form();
+    void buildMenus();
+    void buildFileMenu();
+    void buildOptionsMenu();
+    void buildViewMenu();
+    void buildHelpMenu();
+    void buildPopupMenus();
+    void buildWorkingArea();
+    void BuildToolbar();
+    void BuildModeTabs();
+    void buildStatusBar();
+    void initFileList();
+
+    // Commands.
+    void routePopupClick(const QString& key, int position);
+    void showAbout();
+    void SaveOnExit();
+
+    // Loading.
+    QString startFolder();
+    void loadBehindBusyDialog(const QStringList& paths);
+    bool acceptsDrop(const QEvent* event) const;
+
+    /// Runs `body`; a failure inside it goes to the error report naming
+    /// `procedure` of this window.
+    void guarded(const char* procedure, const std::function<void()>& body);
+    void reportFailure(const ErrorInfo& error, const char* procedure);
+
+    clsINI& m_ini;
+    QString m_programFolder;
+    Prompter& m_prompter;
+    std::function<void()> m_endProgram;
+    int m_mode = 0;
+    bool m_closing = false;
+
+    std::unique_ptr<clsListViewFrontend> m_list;
+    clsPopMenu* m_popMenu = nullptr;
+    clsSplitter* m_splitter = nullptr;
+    QWidget* m_pcbMain = nullptr;
+    QTabWidget* m_tabModes = nullptr;
+    QWidget* m_pcbModes[2] = {nullptr, nullptr};
+    QToolBar* m_tlbMainToolbar = nullptr;
+    QTimer* m_tmrStatusBar = nullptr;
+    QTimer* m_tmrKeyDown = nullptr;
+
+    QMenu* m_mnuExport = nullptr;
+    QMenu* m_mnuColumns = nullptr;
+    QAction* m_mnuTagMode = nullptr;
+    QAction* m_mnuRenameMode = nullptr;
+    QActionGroup* m_modeGroup = nullptr;
 };

@@ -1,4 +1,7 @@
+#include "core/settings/clsini.h"
+#include "core/settings/programfolder.h"
 #include "ui/frmmain.h"
+#include "ui/prompter.h"
 
 #include <QApplication>
 
@@ -7,7 +10,12 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lorvane"));
     QApplication::setApplicationVersion(QStringLiteral(LORVANE_VERSION));
-    frmMain window;
+
+    // The window creates settings.ini in this folder when it is missing.
+    const QString programFolder = ProgramFolder();
+    clsINI ini;
+    DialogPrompter prompter;
+    frmMain window(ini, programFolder, prompter);
     window.show();
     return app.exec();
 }

@@ -1,0 +1,53 @@
+#include "ui/dialogs/busybanner.h"
+
+#include <QApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QStyle>
+
+namespace {
+
+constexpr int kHeight = 44;
+
+struct BannerLook {
+    QStyle::StandardPixmap icon;
+    const char* title;
+};
+
+BannerLook lookOf(int mode)
+{
+    switch (mode) {
+    case 1:
+        return {QStyle::SP_FileDialogContentsView, "Renaming files"};
+    case 2:
+        return {QStyle::SP_DirOpenIcon, "Opening files"};
+    default:
+        return {QStyle::SP_FileDialogDetailedView, "Tagging files"};
+    }
+}
+
+} // namespace
+
+QPixmap BusyBanner(int mode, int width, const QPalette& palette)
+{
+    const BannerLook look = lookOf(mode);
+    QPixmap pixmap(width, kHeight);
+    QPainter painter(&pixmap);
+    QLinearGradient gradient(0, 0, width, 0);
+    gradient.setColorAt(0, palette.color(QPalette::Highlight));
+    gradient.setColorAt(1, palette.color(QPalette::Window));
+    painter.fillRect(pixmap.rect(), gradient);
+    painter.setPen(palette.color(QPalette::Mid));
+    painter.drawLine(0, kHeight - 1, width, kHeight - 1);
+
+    const QIcon icon = QApplication::style()->standardIcon(look.icon);
+    icon.paint(&painter, QRect(10, (kHeight - 28) / 2, 28, 28));
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.3);
+    painter.setFont(font);
+    painter.setPen(palette.color(QPalette::HighlightedText));
+    painter.drawText(QRect(48, 0, width - 56, kHeight), Qt::AlignVCenter | Qt::AlignLeft,
+                     QString::fromLatin1(look.title));
+    return pixmap;
+}

@@ -1,0 +1,156 @@
+// The main menu and the stored pop-up menus of the main window.
+#include "ui/frmmain.h"
+
+#include "ui/filelist/clslistviewfrontend.h"
+#include "ui/mainwindow/clspopmenu.h"
+#include "ui/mainwindow/icons.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QKeySequence>
+#include <QMenuBar>
+#include <QTableView>
+
+namespace {
+
+QAction* addItem(QMenu* menu, const QString& caption, const char* name, int iconIndex = -1)
+{
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(QString::fromLatin1(name));
+    if (iconIndex >= 0)
+        action->setIcon(ContextIcon(iconIndex));
+    return action;
+}
+
+QMenu* addMenu(QMenuBar* bar, const QString& caption, const char* name)
+{
+    QMenu* menu = bar->addMenu(caption);
+    menu->setObjectName(QString::fromLatin1(name));
+    return menu;
+}
+
+} // namespace
+
+void frmMain::buildMenus()
+{
+    buildFileMenu();
+    buildOptionsMenu();
+    buildViewMenu();
+    buildHelpMenu();
+}
+
+void frmMain::buildFileMenu()
+{
+    QMenu* file = addMenu(menuBar(), QStringLiteral("&File"), "mnuFile");
+    QAction* openFiles = addItem(file, QStringLiteral("&Open MP3 File(s)..."), "mnuOpenFiles", 0);
+    openFiles->setShortcut(QKeySequence::Open);
+    QAction* addFiles = addItem(file, QStringLiteral("&Add MP3 File(s)..."), "mnuAddFiles", 1);
+    file->addSeparator();
+    QAction* openFolder = addItem(file, QStringLiteral("O&pen MP3 Files From Folder..."), "mnuOpenFolder", 2);
+    openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
+    QAction* addFolder = addItem(file, QStringLiteral("A&dd MP3 Files From Folder..."), "mnuAddFolder", 3);
+    file->addSeparator();
+    m_mnuExport = file->addMenu(QStringLiteral("&Export MP3 List To"));
+    m_mnuExport->setObjectName(QStringLiteral("mnuExport"));
+    // The export dialog is not part of the program yet.
+    addItem(m_mnuExport, QStringLiteral("&TXT..."), "mnuExportTXT")->setEnabled(false);
+    file->addSeparator();
+    QAction* exitItem = addItem(file, QStringLiteral("E&xit"), "mnuExit", 4);
+    exitItem->setShortcut(QKeySequence::Quit);
+
+    connect(openFiles, &QAction::triggered, this, [this] { OpenFiles(false); });
+    connect(addFiles, &QAction::triggered, this, [this] { OpenFiles(true); });
+    connect(openFolder, &QAction::triggered, this, [this] { OpenFolder(false); });
+    connect(addFolder, &QAction::triggered, this, [this] { OpenFolder(true); });
+    connect(exitItem, &QAction::triggered, this, &QWidget::close);
+}
+
+void frmMain::buildOptionsMenu()
+{
+    QMenu* options = addMenu(menuBar(), QStringLiteral("&Options"), "mnuOptions");
+    // The substitution and settings dialogs are not part of the program yet.
+    addItem(options, QStringLiteral("T&ag Substitutions..."), "mnuTagSubstitutions")->setEnabled(false);
+    addItem(options, QStringLiteral("File-R&ename Substitutions..."), "mnuRenameSubstitutions")->setEnabled(false);
+    options->addSeparator();
+    QAction* settings = addItem(options, QStringLiteral("&Settings..."), "mnuSettings", 5);
+    settings->setShortcut(QKeySequence::Preferences);
+    settings->setEnabled(false);
+}
+
+void frmMain::buildViewMenu()
+{
+    QMenu* view = addMenu(menuBar(), QStringLiteral("&View"), "mnuView");
+    m_mnuTagMode = addItem(view, QStringLiteral("&Tag Mode"), "mnuTagMode");
+    m_mnuRenameMode = addItem(view, QStringLiteral("File-&Rename Mode"), "mnuRenameMode");
+    m_mnuTagMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
+    m_mnuRenameMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
+    m_modeGroup = new QActionGroup(this);
+    for (QAction* modeItem : {m_mnuTagMode, m_mnuRenameMode}) {
+        modeItem->setCheckable(true);
+        m_modeGroup->addAction(modeItem);
+    }
+    view->addSeparator();
+    m_mnuColumns = view->addMenu(QStringLiteral("&Columns"));
+    m_mnuColumns->setObjectName(QStringLiteral("mnuColumns"));
+
+    connect(m_mnuTagMode, &QAction::triggered, this, [this] { SwitchMode(0); });
+    connect(m_mnuRenameMode, &QAction::triggered, this, [this] { SwitchMode(1); });
+}
+
+void frmMain::buildHelpMenu()
+{
+    QMenu* help = addMenu(menuBar(), QStringLiteral("&Help"), "mnuHelp");
+    QAction* about = addItem(help, QStringLiteral("&About..."), "mnuAbout", 10);
+    connect(about, &QAction::triggered, this, &frmMain::showAbout);
+}
+
+void frmMain::buildPopupMenus()
+{
+    m_popMenu = new clsPopMenu(this);
+    clsPopMenu& pop = *m_popMenu;
+
+    const QString mp3 = QStringLiteral("mp3Menu");
+    pop.addMenu(mp3);
+    pop.addEntry(mp3, QStringLiteral("Edit Entry"), -1, QStringLiteral("mnuMP3Menu(0)"));
+    pop.addEntry(mp3, QStringLiteral("Select All"), -1, QStringLiteral("mnuMP3Menu(1)"));
+    pop.addSeparator(mp3);
+    pop.addEntry(mp3, QStringLiteral("Open In External Player"), -1, QStringLiteral("mnuMP3Menu(2)"));
+    pop.addSeparator(mp3);
+    pop.addEntry(mp3, QStringLiteral("View MPEG Info..."), -1, QStringLiteral("mnuMP3Menu(3)"));
+
+    const QString emptyList = QStringLiteral("mp3Menu-f");
+    pop.addMenu(emptyList);
+    pop.addEntry(emptyList, QStringLiteral("Add MP3 Files..."), 1, QStringLiteral("mnuAddMenu_LVW(0)"));
+    pop.addEntry(emptyList, QStringLiteral("Add MP3 Files From Folder..."), 3, QStringLiteral("mnuAddMenu_LVW(1)"));
+
+    const QString files = QStringLiteral("addmenu_files");
+    pop.addMenu(files);
+    pop.addEntry(files, QStringLiteral("Open MP3 Files..."), 0, QStringLiteral("mnuAddMenu_Files(0)"));
+    pop.addEntry(files, QStringLiteral("Add MP3 Files..."), 1, QStringLiteral("mnuAddMenu_Files(1)"));
+
+    const QString folders = QStringLiteral("addmenu_folders");
+    pop.addMenu(folders);
+    pop.addEntry(folders, QStringLiteral("Open MP3 Files From Folder..."), 2, QStringLiteral("mnuAddMenu_Folders(0)"));
+    pop.addEntry(folders, QStringLiteral("Add MP3 Files From Folder..."), 3, QStringLiteral("mnuAddMenu_Folders(1)"));
+
+    connect(m_popMenu, &clsPopMenu::ItemClick, this, &frmMain::routePopupClick);
+}
+
+void frmMain::routePopupClick(const QString& key, int position)
+{
+    if (key.startsWith(u"mnuAddMenu_Files")) {
+        OpenFiles(position != 1);
+    } else if (key.startsWith(u"mnuAddMenu_Folders")) {
+        OpenFolder(position != 1);
+    } else if (key.startsWith(u"mnuAddMenu_LVW")) {
+        if (position == 1)
+            OpenFiles(true);
+        else
+            OpenFolder(true);
+    } else if (key.startsWith(u"mnuMP3Menu")) {
+        // The rows' own commands belong to the list; selecting all is the
+        // one the window can do for it.
+        if (position == 2)
+            m_list->view()->selectAll();
+    }
+}
