@@ -139,6 +139,9 @@ void RenamePanel::buildPreviewFrame(QVBoxLayout* column)
     m_txtPreview->setReadOnly(true);
     m_txtPreview->setFrameShape(QFrame::NoFrame);
     m_txtPreview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtPreview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Long paths break anywhere rather than scroll sideways.
+    m_txtPreview->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_txtPreview->setBackgroundRole(QPalette::Button);
     m_txtPreview->viewport()->setBackgroundRole(QPalette::Button);
     m_txtPreview->setFixedHeight(73);

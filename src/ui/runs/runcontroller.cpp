@@ -128,7 +128,11 @@ RenameRunController::RenameRunController(RunEnvironment environment)
 
 BatchRun::Operation RenameRunController::makeOperation(const QString& pattern)
 {
-    auto settings = std::make_shared<const RenameSettings>(RenameSettings::read(m_env.ini));
+    RenameSettings read = RenameSettings::read(m_env.ini);
+    // The panel's check box shows "delete empty folders" checked while the
+    // key is missing; the run does what the box shows.
+    read.deleteEmptyFolders = ReadFlag(m_env.ini, Settings::Rename::DeleteEmptyFoldersInPanel);
+    auto settings = std::make_shared<const RenameSettings>(std::move(read));
     return [this, settings, pattern](const QString& key) {
         clsID3* tag = m_env.collection.item(key);
         if (!tag)
