@@ -116,7 +116,6 @@ private:
     Prompter& m_prompter;
     std::function<void()> m_endProgram;
     int m_mode = 0;
-    bool m_closing = false;
 
     std::unique_ptr<clsListViewFrontend> m_list;
     clsPopMenu* m_popMenu = nullptr;

@@ -173,7 +173,7 @@ void frmBusyDialog::showEx(BatchRun& run, int bMode, BatchRun::FileFinished afte
             m_afterFile(index, count, line, newPath);
     });
 
-    QTimer::singleShot(0, this, &frmBusyDialog::driveRun);
+    scheduleRun();
     exec();
 
     // An abort closes the dialog before the run's end: the file in hand was
@@ -186,20 +186,32 @@ void frmBusyDialog::showEx(BatchRun& run, int bMode, BatchRun::FileFinished afte
     m_afterFile = {};
 }
 
+void frmBusyDialog::scheduleRun()
+{
+    // A slice in progress goes on by itself; a second chain would only
+    // race it.
+    if (m_run && !m_driving && !m_runEnded)
+        QTimer::singleShot(0, this, &frmBusyDialog::driveRun);
+}
+
 void frmBusyDialog::driveRun()
 {
-    if (!m_run || m_runEnded || m_paused || !isVisible())
+    if (!m_run || m_runEnded || m_paused || m_driving || !isVisible())
         return;
+    m_driving = true;
     QElapsedTimer slice;
     slice.start();
+    bool more = true;
     do {
-        if (!m_run->step()) {
-            endRun();
-            accept();
-            return;
-        }
-    } while (slice.elapsed() < kSliceMs);
-    QTimer::singleShot(0, this, &frmBusyDialog::driveRun);
+        more = m_run->step();
+    } while (more && !m_paused && !m_done && slice.elapsed() < kSliceMs);
+    m_driving = false;
+    if (!more) {
+        endRun();
+        accept();
+        return;
+    }
+    scheduleRun();
 }
 
 void frmBusyDialog::endRun()
@@ -242,7 +254,7 @@ void frmBusyDialog::cmdPause_Click()
     if (m_run)
         m_run->setPaused(m_paused);
     if (!m_paused)
-        QTimer::singleShot(0, this, &frmBusyDialog::driveRun);
+        scheduleRun();
 }
 
 void frmBusyDialog::reject()
@@ -257,7 +269,7 @@ void frmBusyDialog::reject()
         m_paused = wasPaused;
         if (!abort) {
             if (!m_paused)
-                QTimer::singleShot(0, this, &frmBusyDialog::driveRun);
+                scheduleRun();
             return;
         }
         m_done = true;

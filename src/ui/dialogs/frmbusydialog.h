@@ -59,6 +59,7 @@ private:
     void buildProgressBlock();
     void prepare(int mode);
     void fitHeight();
+    void scheduleRun();
     void driveRun();
     void endRun();
     void showFileLine(QLabel* label, const QString& text);
@@ -70,6 +71,7 @@ private:
     BatchRun* m_run = nullptr;
     BatchRun::FileFinished m_afterFile;
     bool m_runEnded = false;
+    bool m_driving = false;
 
     QLabel* m_pctHeader = nullptr;
     QLabel* m_lblAction = nullptr;

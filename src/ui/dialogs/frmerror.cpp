@@ -27,6 +27,7 @@ frmError::frmError(const QString& message, QWidget* owner)
     m_txtError->setObjectName(QStringLiteral("txtError"));
     m_txtError->setReadOnly(true);
     m_txtError->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    m_txtError->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     fixed.setPointSize(9);
     m_txtError->setFont(fixed);

@@ -1,102 +1,291 @@
-// Stand-in for the file list until its real implementation is merged: just
-// enough rows (file name and folder) for the main window to run.
 #include "ui/filelist/clslistviewfrontend.h"
 
-#include "core/filelist/pathparts.h"
+#include "core/settings/clsini.h"
+#include "ui/filelist/celleditor.h"
+#include "ui/filelist/filelistcolumns.h"
+#include "ui/filelist/filelistmodel.h"
+#include "ui/filelist/filelistview.h"
+#include "ui/filelist/listcolumns.h"
+#include "ui/filelist/listprompter.h"
 
-#include <QContextMenuEvent>
+#include <QAction>
 #include <QHeaderView>
-#include <QStandardItemModel>
-#include <QTableView>
+#include <QMenu>
 
-struct clsListViewFrontend::Private {
-    clsCollection collection;
-    QStandardItemModel* model = nullptr;
-    QTableView* view = nullptr;
-    QHash<QString, QStandardItem*> rows;
-};
+#include <algorithm>
 
-clsListViewFrontend::clsListViewFrontend(clsINI& /*ini*/, QWidget* parentForView)
-    : QObject(parentForView)
-    , d(new Private)
+clsListViewFrontend::clsListViewFrontend(clsINI& ini, QWidget* parentForView)
+    : m_ini(ini)
+    , m_defaultPrompter(std::make_unique<MessageBoxListPrompter>())
+    , m_prompter(m_defaultPrompter.get())
 {
-    d->view = new QTableView(parentForView);
-    d->view->setObjectName(QStringLiteral("lvwFileList"));
-    d->model = new QStandardItemModel(0, 2, d->view);
-    d->model->setHorizontalHeaderLabels({QStringLiteral("File Name"), QStringLiteral("Path")});
-    d->view->setModel(d->model);
-    d->view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    d->view->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    d->view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    d->view->verticalHeader()->hide();
-    d->view->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(d->view, &QWidget::customContextMenuRequested, this, [this](const QPoint& pos) {
-        if (!d->view->indexAt(pos).isValid())
-            Q_EMIT emptyListContextMenuRequested(d->view->viewport()->mapToGlobal(pos));
-    });
-    connect(d->view->selectionModel(), &QItemSelectionModel::selectionChanged, this,
-            &clsListViewFrontend::selectionChangedByUser);
+    m_model = new FileListModel(m_Collection, this);
+    m_delegate = new CellEditorDelegate(
+        [this](int row, int column, const QString& text) { commitOnFocusLoss(row, column, text); },
+        [this](int row, int column, const QString& text) { writeCell(row, column, text); },
+        [this](int row, int column) { moveEditorDown(row, column); }, this);
+    m_view = new FileListView(parentForView);
+    m_columns = std::make_unique<ListColumns>(*m_view->horizontalHeader());
+    setUpView();
+    buildColumnsMenu();
+    buildItemMenu();
+    updateListBackground();
 }
 
 clsListViewFrontend::~clsListViewFrontend()
 {
-    delete d;
+    // The view calls back into this object; it goes first when its window
+    // has not taken it down already.
+    delete m_view.data();
+    delete m_columnsMenu;
+    delete m_itemMenu;
+}
+
+void clsListViewFrontend::setUpView()
+{
+    FileListView* view = m_view;
+    view->setObjectName(QStringLiteral("lvwFileList"));
+    view->setModel(m_model);
+    view->setItemDelegate(m_delegate);
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
+    view->setCornerButtonEnabled(false);
+    view->setIconSize(QSize(16, 16));
+    view->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    QHeaderView* rows = view->verticalHeader();
+    rows->hide();
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(std::max(view->fontMetrics().height() + 6, 20));
+
+    QHeaderView* header = view->horizontalHeader();
+    header->setSectionsMovable(true);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(-1, Qt::AscendingOrder);
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    m_columns->setDefaults();
+
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { sortByColumn(column); });
+    connect(header, &QWidget::customContextMenuRequested, this,
+            [this, header](const QPoint& pos) { m_columnsMenu->popup(header->mapToGlobal(pos)); });
+    connect(view, &FileListView::mousePressed, this, &clsListViewFrontend::onMousePressed);
+    connect(view, &FileListView::mouseReleased, this, &clsListViewFrontend::onMouseReleased);
+    connect(view, &FileListView::keyReleased, this, &clsListViewFrontend::onKeyReleased);
+    connect(view, &FileListView::deletePressed, this, &clsListViewFrontend::removeSelectedItems);
+    connect(m_model, &QAbstractItemModel::rowsInserted, this, &clsListViewFrontend::updateListBackground);
+}
+
+void clsListViewFrontend::buildColumnsMenu()
+{
+    m_columnsMenu = new QMenu(QStringLiteral("&Columns"));
+    m_columnsMenu->setObjectName(QStringLiteral("mnuColumns"));
+    for (int column = FileListColumns::Artist; column < FileListColumns::kCount; ++column) {
+        QAction* action = m_columnsMenu->addAction(QStringLiteral("Show ") + FileListColumns::caption(column));
+        action->setObjectName(QStringLiteral("mnuShow_") + FileListColumns::key(column));
+        action->setCheckable(true);
+        action->setChecked(true);
+        connect(action, &QAction::triggered, this, [this, column](bool checked) {
+            if (checked)
+                showColumn(column);
+            else
+                hideColumn(column);
+        });
+        m_showActions.push_back(action);
+    }
+    m_columnsMenu->addSeparator();
+    QAction* byDefault = m_columnsMenu->addAction(QStringLiteral("Sort by &default"));
+    byDefault->setObjectName(QStringLiteral("mnuSortByDefault"));
+    connect(byDefault, &QAction::triggered, this, &clsListViewFrontend::sortByDefault);
+}
+
+void clsListViewFrontend::buildItemMenu()
+{
+    m_itemMenu = new QMenu();
+    m_itemMenu->setObjectName(QStringLiteral("mp3Menu"));
+    QAction* edit = m_itemMenu->addAction(QStringLiteral("Edit Entry"));
+    edit->setObjectName(QStringLiteral("mnuEditEntry"));
+    connect(edit, &QAction::triggered, this, [this] { editCell(m_editRow, m_editColumn); });
+    QAction* all = m_itemMenu->addAction(QStringLiteral("Select All"));
+    all->setObjectName(QStringLiteral("mnuSelectAll"));
+    connect(all, &QAction::triggered, this, &clsListViewFrontend::selectAllItems);
+    m_itemMenu->addSeparator();
+    QAction* play = m_itemMenu->addAction(QStringLiteral("Open In External Player"));
+    play->setObjectName(QStringLiteral("mnuOpenInExternalPlayer"));
+    connect(play, &QAction::triggered, this, &clsListViewFrontend::openInExternalPlayer);
+    m_itemMenu->addSeparator();
+    QAction* info = m_itemMenu->addAction(QStringLiteral("View MPEG Info..."));
+    info->setObjectName(QStringLiteral("mnuViewMpegInfo"));
+    connect(info, &QAction::triggered, this, [this] {
+        const QString key = keyAt(m_view->currentIndex().row());
+        if (!key.isEmpty())
+            Q_EMIT mpegInfoRequested(key);
+    });
 }
 
 QTableView* clsListViewFrontend::view() const
 {
-    return d->view;
+    return m_view;
 }
 
 clsCollection& clsListViewFrontend::collection()
 {
-    return d->collection;
+    return m_Collection;
 }
 
 QString clsListViewFrontend::addFile(const QString& cleanPath)
 {
-    QString key = d->collection.keyOfPath(cleanPath);
-    if (key.isEmpty()) {
-        d->collection.Add(cleanPath);
-        key = d->collection.lastIssuedKey();
-    } else if (d->rows.contains(key)) {
+    if (m_Collection.containsPath(cleanPath))
         return {};
-    }
-    auto* name = new QStandardItem(extractFileName(cleanPath));
-    name->setData(key, Qt::UserRole);
-    d->rows.insert(key, name);
-    d->model->appendRow({name, new QStandardItem(extractFilePath(cleanPath))});
+    m_Collection.Add(cleanPath);
+    const QString key = m_Collection.lastIssuedKey();
+    m_model->appendKey(key);
     return key;
 }
 
 QStringList clsListViewFrontend::getSelectedItemsID() const
 {
+    // Walk the selection's row ranges, not every row: the cost follows the
+    // number of selected rows.
+    std::vector<std::pair<int, int>> runs;
+    for (const QItemSelectionRange& range : m_view->selectionModel()->selection())
+        runs.emplace_back(range.top(), range.bottom());
+    std::sort(runs.begin(), runs.end());
     QStringList keys;
-    for (const QModelIndex& index : d->view->selectionModel()->selectedRows())
-        keys.append(index.data(Qt::UserRole).toString());
+    int next = 0;
+    for (const auto& [top, bottom] : runs) {
+        for (int row = std::max(top, next); row <= bottom; ++row)
+            keys.append(m_model->keyAt(row));
+        next = std::max(next, bottom + 1);
+    }
     return keys;
 }
 
-void clsListViewFrontend::refreshItem(const QString& /*key*/) {}
+void clsListViewFrontend::refreshItem(const QString& key)
+{
+    m_model->flushPending();
+    m_model->refreshRow(m_model->rowOfKey(key));
+}
 
 void clsListViewFrontend::removeItem(const QString& key)
 {
-    if (QStandardItem* item = d->rows.take(key))
-        d->model->removeRow(item->row());
-    d->collection.Remove(key);
+    m_model->flushPending();
+    const int row = m_model->rowOfKey(key);
+    if (row >= 0)
+        m_model->removeRowsAt({row});
+    m_Collection.Remove(key);
+    updateListBackground();
 }
 
 void clsListViewFrontend::clear()
 {
-    d->rows.clear();
-    d->model->removeRows(0, d->model->rowCount());
-    d->collection.RemoveAll();
+    m_model->clearRows();
+    m_Collection.RemoveAll();
+    updateListBackground();
 }
 
 int clsListViewFrontend::count() const
 {
-    return d->model->rowCount();
+    return m_Collection.Count();
 }
 
-void clsListViewFrontend::saveColumnLayout() {}
-void clsListViewFrontend::restoreColumnLayout() {}
+QStringList clsListViewFrontend::keysInDisplayOrder() const
+{
+    m_model->flushPending();
+    QStringList keys;
+    keys.reserve(m_model->rowCount());
+    for (int row = 0; row < m_model->rowCount(); ++row)
+        keys.append(m_model->keyAt(row));
+    return keys;
+}
+
+QString clsListViewFrontend::keyAt(int row) const
+{
+    m_model->flushPending();
+    return m_model->keyAt(row);
+}
+
+int clsListViewFrontend::rowOfKey(const QString& key) const
+{
+    m_model->flushPending();
+    return m_model->rowOfKey(key);
+}
+
+void clsListViewFrontend::saveColumnLayout()
+{
+    m_columns->save(m_ini);
+}
+
+void clsListViewFrontend::restoreColumnLayout()
+{
+    m_columns->load(m_ini);
+    syncColumnActions();
+}
+
+bool clsListViewFrontend::isColumnShown(int column) const
+{
+    return m_columns->isShown(column);
+}
+
+void clsListViewFrontend::hideColumn(int column)
+{
+    m_columns->hideColumn(column);
+    syncColumnActions();
+}
+
+void clsListViewFrontend::showColumn(int column)
+{
+    m_columns->showColumn(column);
+    syncColumnActions();
+}
+
+void clsListViewFrontend::syncColumnActions()
+{
+    for (size_t i = 0; i < m_showActions.size(); ++i)
+        m_showActions[i]->setChecked(m_columns->isShown(FileListColumns::Artist + int(i)));
+}
+
+void clsListViewFrontend::applySortArrow()
+{
+    QHeaderView* header = m_view->horizontalHeader();
+    header->setSortIndicator(m_arrowColumn, m_arrowUp ? Qt::AscendingOrder : Qt::DescendingOrder);
+}
+
+void clsListViewFrontend::sortByColumn(int column)
+{
+    if (column < 0 || column >= FileListColumns::kCount)
+        return;
+    m_arrowUp = !(m_arrowColumn == column && m_arrowUp);
+    m_arrowColumn = column;
+    applySortArrow();
+    m_model->sortByColumn(column, m_arrowUp);
+}
+
+void clsListViewFrontend::sortByDefault()
+{
+    m_arrowColumn = -1;
+    m_arrowUp = false;
+    applySortArrow();
+    m_model->sortByDefault();
+}
+
+void clsListViewFrontend::setPrompter(ListPrompter* prompter)
+{
+    m_prompter = prompter ? prompter : m_defaultPrompter.get();
+}
+
+void clsListViewFrontend::updateListBackground()
+{
+    const bool empty = m_model->totalRows() == 0;
+    m_view->setShowGrid(!empty);
+    m_view->viewport()->update();
+    if (empty != m_empty) {
+        m_empty = empty;
+        Q_EMIT listEmptyChanged(empty);
+    }
+}

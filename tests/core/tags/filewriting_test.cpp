@@ -5,25 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/mp3builder.h"
+
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 struct stat statOf(const QString& path, bool followLink = true)
 {
@@ -67,12 +56,12 @@ TEST(FileWriting, TwoRegionsLeaveTheMiddleAlone)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("a.mp3"));
-    writeAll(path, QByteArray(100, 'm'));
+    ASSERT_TRUE(Mp3Builder::WriteFile(path, QByteArray(100, 'm')));
     WritableFile file;
     ASSERT_TRUE(file.open(path).ok());
     ASSERT_TRUE(file.writeTwoRegions("HEAD", 100, "TAIL").ok());
     file.close();
-    EXPECT_EQ(readAll(path), "HEAD" + QByteArray(96, 'm') + "TAIL");
+    EXPECT_EQ(Mp3Builder::ReadFile(path), "HEAD" + QByteArray(96, 'm') + "TAIL");
 }
 
 // How the file is reached, and what must hold after a replacement.
@@ -86,7 +75,7 @@ TEST_P(FileWritingReplace, ContentIsReplacedAndTheFileKeepsItsIdentity)
     const QString real = folder.filePath(QStringLiteral("Süße.mp3"));
     const QString other = folder.filePath(QStringLiteral("other name"));
     const QByteArray content = bigContent();
-    writeAll(real, "old-head" + content + "old-tail");
+    ASSERT_TRUE(Mp3Builder::WriteFile(real, "old-head" + content + "old-tail"));
     ASSERT_EQ(::chmod(QFile::encodeName(real).constData(), 0640), 0);
     // Another owner than the writer's, so the temporary file must be given it.
     if (::geteuid() == 0) {
@@ -108,7 +97,7 @@ TEST_P(FileWritingReplace, ContentIsReplacedAndTheFileKeepsItsIdentity)
         const qint64 from = file.size() == qint64(content.size()) + 16 ? 8 : 5000;
         const FileError error = file.replaceContent(head, from, from + content.size(), "new-tail");
         ASSERT_TRUE(error.ok()) << ErrorText(error).toStdString();
-        EXPECT_EQ(readAll(path), head + content + "new-tail");
+        EXPECT_EQ(Mp3Builder::ReadFile(path), head + content + "new-tail");
     }
 
     const struct stat after = statOf(real);
@@ -118,7 +107,7 @@ TEST_P(FileWritingReplace, ContentIsReplacedAndTheFileKeepsItsIdentity)
     EXPECT_EQ(after.st_nlink, before.st_nlink);
     if (GetParam() == Reach::HardLinked) {
         EXPECT_EQ(after.st_ino, before.st_ino);
-        EXPECT_EQ(readAll(other), readAll(real));
+        EXPECT_EQ(Mp3Builder::ReadFile(other), Mp3Builder::ReadFile(real));
     }
     if (GetParam() == Reach::Symlinked) {
         EXPECT_TRUE(S_ISLNK(statOf(other, false).st_mode));
@@ -136,13 +125,13 @@ TEST(FileWriting, LeftoverTemporaryOfTheFileIsRemovedByTheNextReplacement)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("song.mp3"));
-    writeAll(path, QByteArray(1000, 'a'));
+    ASSERT_TRUE(Mp3Builder::WriteFile(path, QByteArray(1000, 'a')));
     const QStringList leftovers = {QStringLiteral(".song.mp3.lorvane-tmp-Ab12Cd")};
     const QStringList strangers = {QStringLiteral(".song.mp3.lorvane-tmp-toolong"),
                                    QStringLiteral(".other.mp3.lorvane-tmp-Ab12Cd"),
                                    QStringLiteral("song.mp3.lorvane-tmp-Ab12Cd")};
     for (const QString& name : leftovers + strangers)
-        writeAll(folder.filePath(name), "partial");
+        ASSERT_TRUE(Mp3Builder::WriteFile(folder.filePath(name), "partial"));
 
     WritableFile file;
     ASSERT_TRUE(file.open(path).ok());
@@ -156,7 +145,7 @@ TEST(FileWriting, MakeWritableAddsOwnerWritePermission)
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("ro.mp3"));
-    writeAll(path, "x");
+    ASSERT_TRUE(Mp3Builder::WriteFile(path, "x"));
     ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0444), 0);
     MakeWritable(path);
     EXPECT_EQ(statOf(path).st_mode & 07777, 0644u);

@@ -5,22 +5,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "support/mp3builder.h"
+
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
 
 QByteArray field(const QByteArray& tag, int offset, int length)
 {
@@ -93,14 +82,14 @@ TEST(ID3v1Writer, AppendsOnceThenOverwrites)
     };
     for (const Case& c : cases) {
         const QString path = folder.filePath(QString::fromLatin1(c.name));
-        writeAll(path, c.content);
+        ASSERT_TRUE(Mp3Builder::WriteFile(path, c.content));
         clsID3 tag;
         tag.setFilename(path);
         tag.Title = QStringLiteral("Title");
         for (int round = 0; round < 2; ++round) {
             const FileError error = WriteID3v1(tag);
             EXPECT_TRUE(error.ok()) << c.name << ErrorText(error).toStdString();
-            const QByteArray after = readAll(path);
+            const QByteArray after = Mp3Builder::ReadFile(path);
             EXPECT_EQ(after.size(), c.sizeAfter) << c.name;
             EXPECT_EQ(after.right(128), RenderID3v1(tag)) << c.name;
             EXPECT_EQ(after.left(c.sizeAfter - 128), c.content.left(c.sizeAfter - 128)) << c.name;

@@ -16,19 +16,6 @@
 
 namespace {
 
-QByteArray readAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
-
 // Bytes that stand for audio: no "ID3" at the start, no "TAG" at the end.
 QByteArray audioBytes(int size)
 {
@@ -82,7 +69,7 @@ QByteArrayList idsOf(const QList<WrittenFrame>& frames)
 
 qint64 tagLengthOf(const QString& path)
 {
-    return TagExtent(readAll(path).left(10));
+    return TagExtent(Mp3Builder::ReadFile(path).left(10));
 }
 
 QByteArray audioOf(const QByteArray& file)
@@ -213,7 +200,7 @@ protected:
     QString makeFile(const QByteArray& content, const char* name = "song.mp3")
     {
         const QString path = m_folder.filePath(QString::fromLatin1(name));
-        writeAll(path, content);
+        EXPECT_TRUE(Mp3Builder::WriteFile(path, content));
         return path;
     }
     QTemporaryDir m_folder;
@@ -226,7 +213,7 @@ TEST_F(ID3v2WriterFile, NoFieldsGiveAHeaderAndPaddingOnly)
     clsID3 tag;
     tag.setFilename(path);
     ASSERT_TRUE(update(tag, 0));
-    const QByteArray after = readAll(path);
+    const QByteArray after = Mp3Builder::ReadFile(path);
     ASSERT_EQ(after.size(), 2058 + m_audio.size() + 128);
     EXPECT_EQ(after.left(10), QByteArray("ID3\x03\0\0", 6) + syncsafe(2048));
     EXPECT_EQ(after.mid(10, 2048), QByteArray(2048, '\0'));
@@ -246,7 +233,7 @@ TEST_F(ID3v2WriterFile, GrownTagLengthFollowsNeeded)
         tag.Title = QString(c.needed - 22, u'a');
         ASSERT_TRUE(update(tag, 1));
         EXPECT_EQ(tagLengthOf(path), c.expected) << c.needed;
-        EXPECT_EQ(audioOf(readAll(path)), m_audio);
+        EXPECT_EQ(audioOf(Mp3Builder::ReadFile(path)), m_audio);
     }
 }
 
@@ -258,14 +245,14 @@ TEST_F(ID3v2WriterFile, RewritesFitInPlaceAndFreedBytesBecomePadding)
     tag.Title = QString(300, u'x');
     tag.Artist = QStringLiteral("artist");
     ASSERT_TRUE(update(tag, 0));
-    const QByteArray first = readAll(path);
+    const QByteArray first = Mp3Builder::ReadFile(path);
 
     ASSERT_TRUE(update(tag, 0));
-    EXPECT_EQ(readAll(path), first);  // the same fields: the same bytes
+    EXPECT_EQ(Mp3Builder::ReadFile(path), first);  // the same fields: the same bytes
 
     tag.Title = QStringLiteral("short");
     ASSERT_TRUE(update(tag, 0));
-    const QByteArray shorter = readAll(path);
+    const QByteArray shorter = Mp3Builder::ReadFile(path);
     EXPECT_EQ(shorter.size(), first.size());
     const qint64 framesEnd = 10 + (10 + 8) + (10 + 7);
     EXPECT_EQ(shorter.mid(framesEnd, 2058 - framesEnd), QByteArray(2058 - framesEnd, '\0'));
@@ -282,7 +269,7 @@ TEST_F(ID3v2WriterFile, FooterOfAnOldTagBecomesPadding)
     tag.setFilename(path);
     tag.Title = QStringLiteral("t");
     ASSERT_TRUE(update(tag, 1));
-    const QByteArray after = readAll(path);
+    const QByteArray after = Mp3Builder::ReadFile(path);
     EXPECT_EQ(after.size(), oldTag.size() + m_audio.size() + 128);
     EXPECT_EQ(after.left(10), QByteArray("ID3\x04\0\0", 6) + syncsafe(1010));
     EXPECT_EQ(after.mid(1010, 10), QByteArray(10, '\0'));
@@ -309,7 +296,7 @@ TEST_F(ID3v2WriterFile, EveryKindOfWriteKeepsTheAudio)
         tag.setFilename(path);
         tag.Title = c.title;
         ASSERT_TRUE(update(tag, 0, c.clear)) << c.name;
-        const QByteArray after = readAll(path);
+        const QByteArray after = Mp3Builder::ReadFile(path);
         EXPECT_EQ(audioOf(after), m_audio) << c.name;
         EXPECT_EQ(after.right(128), RenderID3v1(tag)) << c.name;
         EXPECT_EQ(TagExtent(after.left(10)) == 110, !c.grows) << c.name;
@@ -326,7 +313,7 @@ TEST_F(ID3v2WriterFile, ATagLongerThanTheFileEndsWithIt)
     clsID3 tag;
     tag.setFilename(path);
     ASSERT_TRUE(update(tag, 0));
-    const QByteArray after = readAll(path);
+    const QByteArray after = Mp3Builder::ReadFile(path);
     EXPECT_EQ(after.size(), 100 + 128);
     EXPECT_EQ(after.left(10), QByteArray("ID3\x03\0\0", 6) + syncsafe(90));
 }
@@ -407,7 +394,7 @@ TEST_F(ID3v2WriterFile, MutagenReadsOurTagsAndTheCarriedFrames)
         tag.Copyright = QStringLiteral("© 2008");
         tag.EncodedBy = QStringLiteral("lame");
         ASSERT_TRUE(update(tag, major == 3 ? 0 : 1));
-        EXPECT_EQ(audioOf(readAll(path)), m_audio);
+        EXPECT_EQ(audioOf(Mp3Builder::ReadFile(path)), m_audio);
 
         const QJsonObject read = QJsonDocument::fromJson(runPython(kMutagenRead, {path})).object();
         EXPECT_EQ(read[u"version"].toInt(), major);
@@ -473,11 +460,11 @@ TEST_F(ID3v2WriterFile, OurReaderReadsBackWhatWasWritten)
         EXPECT_EQ(fieldsOf(reread), fieldsOf(tag)) << "revision " << revision;
 
         tag.Title = QStringLiteral("shorter");  // in place this time
-        const qint64 length = readAll(path).size();
+        const qint64 length = Mp3Builder::ReadFile(path).size();
         ASSERT_TRUE(update(tag, revision));
         reread.RefreshID3Tags();
         EXPECT_EQ(fieldsOf(reread), fieldsOf(tag));
-        EXPECT_EQ(readAll(path).size(), length);
+        EXPECT_EQ(Mp3Builder::ReadFile(path).size(), length);
     }
 }
 
@@ -502,7 +489,7 @@ TEST_F(ID3v2WriterFile, FramesOfOlderVersionsAreCarriedOverConverted)
         tag.setFilename(path);
         tag.Title = QStringLiteral("new");
         ASSERT_TRUE(update(tag, c.revision, c.clear));
-        const QByteArray after = readAll(path);
+        const QByteArray after = Mp3Builder::ReadFile(path);
         const QList<WrittenFrame> frames = framesOf(after);
         EXPECT_EQ(idsOf(frames), c.ids) << c.name;
         if (c.oldTag == tag22) {

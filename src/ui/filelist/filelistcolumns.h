@@ -1,0 +1,42 @@
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+class clsID3;
+
+/// The nine columns of the file list, by their creation index (0-based in
+/// code; the stored layout and the menus count them from 1).
+namespace FileListColumns {
+
+enum Column : int {
+    FileName = 0,
+    Artist,
+    Title,
+    Album,
+    Date,
+    TrackNumber,
+    Comment,
+    Genre,
+    Path,
+};
+
+inline constexpr int kCount = 9;
+
+/// "COL_FILENAME" ... "COL_PATH".
+QString key(int column);
+/// The column of a key, or -1 when there is none.
+int columnIndex(QStringView key);
+/// "File name", "Artist", ... "Path".
+QString caption(int column);
+/// The width a new list gives the column, in pixels.
+int defaultWidth(int column);
+/// What the cell of that column shows for a tag object.
+QString cellText(const clsID3& tag, int column);
+/// True for the seven tag columns, which the cell editor may change.
+bool isEditable(int column);
+/// The position of a tag column's field among the seven manual values
+/// (Artist 0 ... Genre 6), or -1 for the file name and path columns.
+int manualValueIndex(int column);
+
+} // namespace FileListColumns

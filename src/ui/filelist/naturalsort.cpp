@@ -1,0 +1,249 @@
+#include "ui/filelist/naturalsort.h"
+
+#include <QCollator>
+#include <QByteArray>
+#include <QHash>
+#include <QLocale>
+
+#include <algorithm>
+#include <numeric>
+
+namespace {
+
+bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+// Ranks from an order of indices: neighbours that are not `less` share one.
+template <typename Less>
+std::vector<int> ranksOf(size_t count, Less less)
+{
+    std::vector<int> order(count);
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), less);
+    std::vector<int> ranks(count);
+    int rank = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && less(order[i - 1], order[i]))
+            ++rank;
+        ranks[size_t(order[i])] = rank;
+    }
+    return ranks;
+}
+
+// Languages whose collation takes ASCII characters one at a time: no
+// contractions such as Czech "ch", Danish "aa" or Hungarian "dz".
+bool asciiCollatesCharByChar(QLocale::Language language)
+{
+    switch (language) {
+    case QLocale::English:
+    case QLocale::German:
+    case QLocale::French:
+    case QLocale::Italian:
+    case QLocale::Portuguese:
+    case QLocale::Spanish:
+    case QLocale::Dutch:
+    case QLocale::Catalan:
+    case QLocale::Indonesian:
+    case QLocale::Malay:
+    case QLocale::Swedish:
+    case QLocale::Finnish:
+    case QLocale::Polish:
+    case QLocale::Romanian:
+    case QLocale::Russian:
+    case QLocale::Ukrainian:
+    case QLocale::Bulgarian:
+    case QLocale::Greek:
+    case QLocale::Japanese:
+    case QLocale::Chinese:
+    case QLocale::Korean:
+        return true;
+    default:
+        return false;
+    }
+}
+
+constexpr char16_t kFirstPrintable = 0x20;
+constexpr char16_t kLastPrintable = 0x7e;
+
+bool isPrintableAscii(QStringView text)
+{
+    for (const QChar c : text) {
+        if (c.unicode() < kFirstPrintable || c.unicode() > kLastPrintable)
+            return false;
+    }
+    return true;
+}
+
+// The collator's own order of the printable ASCII characters as one byte
+// each (characters that collate equal, such as "A" and "a", share a
+// byte); empty where the locale's collation does not go char by char.
+QByteArray asciiWeights(const QCollator& collator)
+{
+    if (!asciiCollatesCharByChar(collator.locale().language()))
+        return {};
+    const size_t count = kLastPrintable - kFirstPrintable + 1;
+    std::vector<QString> characters;
+    for (char16_t c = kFirstPrintable; c <= kLastPrintable; ++c)
+        characters.emplace_back(QChar(c));
+    const std::vector<int> ranks = ranksOf(count, [&](int a, int b) {
+        return collator.compare(characters[size_t(a)], characters[size_t(b)]) < 0;
+    });
+    QByteArray weights(kLastPrintable + 1, '\0');
+    for (size_t i = 0; i < count; ++i)
+        weights[qsizetype(kFirstPrintable + i)] = char(ranks[i] + 1);
+    return weights;
+}
+
+} // namespace
+
+std::vector<int> CollationRanks(const QStringList& keys, bool byteShortcut)
+{
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const QByteArray weights = byteShortcut ? asciiWeights(collator) : QByteArray();
+    const bool fast = !weights.isEmpty()
+        && std::all_of(keys.cbegin(), keys.cend(), [](const QString& key) { return isPrintableAscii(key); });
+    if (fast) {
+        std::vector<QByteArray> bytes(size_t(keys.size()));
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            QByteArray& out = bytes[size_t(i)];
+            out.resize(keys[i].size());
+            for (qsizetype c = 0; c < keys[i].size(); ++c)
+                out[c] = weights[keys[i][c].unicode()];
+        }
+        return ranksOf(bytes.size(), [&](int a, int b) { return bytes[size_t(a)] < bytes[size_t(b)]; });
+    }
+
+    QHash<QString, int> distinctIndex;
+    distinctIndex.reserve(keys.size());
+    std::vector<QCollatorSortKey> distinct;
+    std::vector<int> rowDistinct(size_t(keys.size()));
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        auto it = distinctIndex.constFind(keys[i]);
+        if (it == distinctIndex.cend()) {
+            it = distinctIndex.insert(keys[i], int(distinct.size()));
+            distinct.push_back(collator.sortKey(keys[i]));
+        }
+        rowDistinct[size_t(i)] = it.value();
+    }
+    const std::vector<int> rankOfDistinct = ranksOf(
+        distinct.size(), [&](int a, int b) { return distinct[size_t(a)].compare(distinct[size_t(b)]) < 0; });
+    std::vector<int> ranks(size_t(keys.size()));
+    for (size_t i = 0; i < ranks.size(); ++i)
+        ranks[i] = rankOfDistinct[size_t(rowDistinct[i])];
+    return ranks;
+}
+
+namespace {
+
+// The order of two texts whose keys collate equal: texts equal apart from
+// letter case keep their order, otherwise character codes decide.
+bool tieBreakBefore(QStringView text1, QStringView text2, const QString& key1, const QString& key2)
+{
+    if (text1.compare(text2, Qt::CaseInsensitive) == 0)
+        return false;
+    return key1 < key2;
+}
+
+} // namespace
+
+NaturalParts SplitNaturalParts(QStringView text)
+{
+    qsizetype separator = text.lastIndexOf(u'\\');
+    if (separator < 0)
+        separator = text.lastIndexOf(u'/');
+    const qsizetype dot = text.lastIndexOf(u'.');
+    if (dot < 0 || dot < separator)
+        return {text, {}};
+    return {text.left(dot), text.mid(dot + 1)};
+}
+
+int LongestDigitRun(QStringView text)
+{
+    int longest = 0;
+    int run = 0;
+    for (const QChar c : text) {
+        run = isDigit(c) ? run + 1 : 0;
+        longest = std::max(longest, run);
+    }
+    return longest;
+}
+
+QString NaturalKey(QStringView text, int digitWidth, int extensionWidth)
+{
+    const NaturalParts parts = SplitNaturalParts(text);
+    QString key;
+    key.reserve(std::max<qsizetype>(extensionWidth, parts.extension.size()) + parts.name.size() + 16);
+    key.append(parts.extension);
+    for (qsizetype i = parts.extension.size(); i < extensionWidth; ++i)
+        key.append(u' ');
+    const QStringView name = parts.name;
+    qsizetype i = 0;
+    while (i < name.size()) {
+        if (!isDigit(name[i])) {
+            key.append(name[i++]);
+            continue;
+        }
+        qsizetype end = i;
+        while (end < name.size() && isDigit(name[end]))
+            ++end;
+        for (qsizetype pad = end - i; pad < digitWidth; ++pad)
+            key.append(u'0');
+        key.append(name.mid(i, end - i));
+        i = end;
+    }
+    return key;
+}
+
+NaturalWidths NaturalWidthsOf(const QStringList& texts)
+{
+    int digits = 0;
+    qsizetype extension = 0;
+    for (const QString& text : texts) {
+        const NaturalParts parts = SplitNaturalParts(text);
+        digits = std::max(digits, LongestDigitRun(parts.name));
+        extension = std::max(extension, parts.extension.size());
+    }
+    return {digits + 1, int(extension) + 1};
+}
+
+std::vector<int> NaturalOrder(const QStringList& texts, bool ascending)
+{
+    const NaturalWidths widths = NaturalWidthsOf(texts);
+    QStringList keys;
+    keys.reserve(texts.size());
+    for (const QString& text : texts)
+        keys.append(NaturalKey(text, widths.digitWidth, widths.extensionWidth));
+    const std::vector<int> ranks = CollationRanks(keys);
+
+    std::vector<int> order(size_t(texts.size()));
+    std::iota(order.begin(), order.end(), 0);
+    std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+        const int rankA = ranks[size_t(a)];
+        const int rankB = ranks[size_t(b)];
+        if (rankA != rankB)
+            return ascending ? rankA < rankB : rankA > rankB;
+        return tieBreakBefore(texts[a], texts[b], keys[a], keys[b]);
+    });
+    return order;
+}
+
+int CompareCellTexts(QStringView text1, QStringView text2, bool ascending)
+{
+    const NaturalParts parts1 = SplitNaturalParts(text1);
+    const NaturalParts parts2 = SplitNaturalParts(text2);
+    const int digitWidth = std::max(LongestDigitRun(parts1.name), LongestDigitRun(parts2.name)) + 1;
+    const int extensionWidth = int(std::max(parts1.extension.size(), parts2.extension.size())) + 1;
+    const QString key1 = NaturalKey(text1, digitWidth, extensionWidth);
+    const QString key2 = NaturalKey(text2, digitWidth, extensionWidth);
+
+    QCollator collator;
+    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    const int collated = collator.compare(key1, key2);
+    if (collated != 0)
+        return ascending == (collated < 0) ? -1 : 1;
+    if (tieBreakBefore(text1, text2, key1, key2))
+        return -1;
+    if (tieBreakBefore(text2, text1, key2, key1))
+        return 1;
+    return 0;
+}
