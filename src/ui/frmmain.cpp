@@ -8,6 +8,7 @@
 #include "ui/filelist/clslistviewfrontend.h"
 #include "ui/mainwindow/clssplitter.h"
 #include "ui/mainwindow/icons.h"
+#include "ui/mainwindow/listprompteradapter.h"
 #include "ui/mainwindow/windowposition.h"
 #include "ui/prompter.h"
 
@@ -38,6 +39,8 @@ frmMain::~frmMain()
 {
     if (m_list && m_list->view())
         m_list->view()->viewport()->removeEventFilter(this);
+    // The list goes before the widgets that hold its view.
+    m_list.reset();
 }
 
 void frmMain::LoadSettings()

@@ -11,6 +11,7 @@ class clsINI;
 class clsListViewFrontend;
 class clsPopMenu;
 class clsSplitter;
+class ListPrompterAdapter;
 class Prompter;
 class QAction;
 class QActionGroup;
@@ -62,8 +63,6 @@ public:
     clsListViewFrontend& fileList() { return *m_list; }
     clsPopMenu& popMenus() { return *m_popMenu; }
     clsSplitter& splitter() { return *m_splitter; }
-    /// The View menu's "&Columns" submenu, for the list's columns.
-    QMenu* columnsMenu() const { return m_mnuColumns; }
 
     /// What acknowledging the error report does; by default the program
     /// ends at once.
@@ -104,6 +103,7 @@ private:
     // Loading.
     QString startFolder();
     void loadBehindBusyDialog(const QStringList& paths);
+    void appendLoadedRow(const QString& key);
     bool acceptsDrop(const QEvent* event) const;
 
     /// Runs `body`; a failure inside it goes to the error report naming
@@ -117,6 +117,7 @@ private:
     std::function<void()> m_endProgram;
     int m_mode = 0;
 
+    std::unique_ptr<ListPrompterAdapter> m_listPrompter;
     std::unique_ptr<clsListViewFrontend> m_list;
     clsPopMenu* m_popMenu = nullptr;
     clsSplitter* m_splitter = nullptr;
@@ -128,7 +129,7 @@ private:
     QTimer* m_tmrKeyDown = nullptr;
 
     QMenu* m_mnuExport = nullptr;
-    QMenu* m_mnuColumns = nullptr;
+    QMenu* m_mnuView = nullptr;
     QAction* m_mnuTagMode = nullptr;
     QAction* m_mnuRenameMode = nullptr;
     QActionGroup* m_modeGroup = nullptr;

@@ -3,7 +3,7 @@
 #include "ui/dialogs/frmbusydialog.h"
 #include "ui/dialogs/shortenpath.h"
 #include "ui/prompter.h"
-#include "ui/support/scriptedprompter.h"
+#include "ui/support/scriptedwindowprompter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,7 +56,7 @@ BatchFileOutcome ok(const QString& item)
 
 class BusyDialogTest : public ::testing::Test {
 protected:
-    ScriptedPrompter prompter;
+    ScriptedWindowPrompter prompter;
     QWidget owner;
     MemorySink sink;
 };

@@ -1,6 +1,6 @@
 #include "ui/dialogs/errorreport.h"
 #include "ui/dialogs/frmerror.h"
-#include "ui/support/scriptedprompter.h"
+#include "ui/support/scriptedwindowprompter.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -34,7 +34,7 @@ TEST(ErrorReport, ExceptionsBecomeNumberedErrors)
 
 TEST(ErrorReport, OkEndsTheProgramAndTheCloseBoxReturns)
 {
-    ScriptedPrompter prompter;
+    ScriptedWindowPrompter prompter;
     int ends = 0;
     ShowErrorReport(prompter, nullptr, {7, u"Out of memory"_s}, u"OpenFolder"_s, u"frmMain"_s, [&] { ++ends; });
     EXPECT_EQ(ends, 1);

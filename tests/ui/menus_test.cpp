@@ -60,6 +60,7 @@ TEST_F(MenusTest, MainMenuCaptionsAccessKeysAndSeparators)
               QStringList({u"&Tag Mode"_s, u"File-&Rename Mode"_s, u"-"_s, u">&Columns"_s}));
     EXPECT_EQ(entriesOf(topMenu(w, u"&Help"_s)), QStringList({u"&About..."_s}));
     EXPECT_EQ(entriesOf(find<QMenu>("mnuExport")), QStringList({u"&TXT..."_s}));
+    EXPECT_EQ(find<QMenu>("mnuView")->actions().last()->menu(), w.fileList().columnsMenu());
 }
 
 TEST_F(MenusTest, DesktopShortcutsOnTop)
@@ -76,7 +77,7 @@ TEST_F(MenusTest, ExportSubmenuNeedsRows)
     QAction* exportEntry = find<QMenu>("mnuExport")->menuAction();
     EXPECT_FALSE(exportEntry->isEnabled());
     w.fileList().addFile(makeFile(u"a.mp3"_s));
-    EXPECT_TRUE(exportEntry->isEnabled());
+    EXPECT_TRUE(QTest::qWaitFor([&] { return exportEntry->isEnabled(); }));
     w.fileList().clear();
     EXPECT_FALSE(exportEntry->isEnabled());
 }
@@ -141,9 +142,13 @@ TEST_F(MenusTest, StoredPopupMenusWithTheirKeys)
             keys.append(action->isSeparator() ? u"-"_s : action->text() + u"="_s + action->objectName());
         return keys;
     };
-    EXPECT_EQ(keysOf(u"mp3Menu"_s),
-              QStringList({u"Edit Entry=mnuMP3Menu(0)"_s, u"Select All=mnuMP3Menu(1)"_s, u"-"_s,
-                           u"Open In External Player=mnuMP3Menu(2)"_s, u"-"_s, u"View MPEG Info...=mnuMP3Menu(3)"_s}));
+    // The rows' menu is the list's own, stored with the others.
+    EXPECT_EQ(pop.menu(u"mp3Menu"_s), window().fileList().itemMenu());
+    QStringList rowEntries;
+    for (const QAction* action : pop.menu(u"mp3Menu"_s)->actions())
+        rowEntries.append(action->isSeparator() ? u"-"_s : action->text());
+    EXPECT_EQ(rowEntries, QStringList({u"Edit Entry"_s, u"Select All"_s, u"-"_s, u"Open In External Player"_s, u"-"_s,
+                                       u"View MPEG Info..."_s}));
     EXPECT_EQ(keysOf(u"mp3Menu-f"_s), QStringList({u"Add MP3 Files...=mnuAddMenu_LVW(0)"_s,
                                                    u"Add MP3 Files From Folder...=mnuAddMenu_LVW(1)"_s}));
     EXPECT_EQ(keysOf(u"addmenu_files"_s),

@@ -58,7 +58,7 @@ TEST_F(ScreensTest, MainWindowWithFiles)
 TEST(Screens, BusyDialogInEachMode)
 {
     QWidget owner;
-    ScriptedPrompter prompter;
+    ScriptedWindowPrompter prompter;
     frmBusyDialog dialog(prompter, &owner);
     const QString longPath = u"/home/user/Music/Some Artist With A Long Name/An Album Title That Goes On/"
                              u"07 - A Track Whose Title Does Not Fit.mp3"_s;

@@ -5,6 +5,7 @@
 #include "ui/prompter.h"
 
 #include <QElapsedTimer>
+#include <climits>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QProgressBar>

@@ -14,9 +14,15 @@ clsPopMenu::clsPopMenu(QWidget* owner)
 // The menus are children of the owner and go with it.
 clsPopMenu::~clsPopMenu() = default;
 
+void clsPopMenu::adoptMenu(const QString& name, QMenu* menu)
+{
+    m_menus.insert(name, menu);
+}
+
 QMenu* clsPopMenu::addMenu(const QString& name)
 {
-    delete m_menus.take(name);
+    if (QMenu* old = m_menus.take(name); old && old->parent() == m_owner)
+        delete old;
     auto* menu = new QMenu(m_owner);
     menu->setObjectName(name);
     m_menus.insert(name, menu);
@@ -45,12 +51,14 @@ void clsPopMenu::addSeparator(const QString& menuName)
 
 QMenu* clsPopMenu::menu(const QString& name) const
 {
-    return m_menus.value(name, nullptr);
+    return m_menus.value(name).data();
 }
 
 QAction* clsPopMenu::entry(const QString& key) const
 {
-    for (QMenu* stored : m_menus) {
+    for (const QPointer<QMenu>& stored : m_menus) {
+        if (!stored)
+            continue;
         for (QAction* action : stored->actions()) {
             if (action->objectName() == key)
                 return action;

@@ -3,6 +3,7 @@
 #include <QHash>
 #include <QObject>
 #include <QPoint>
+#include <QPointer>
 #include <QString>
 
 class QAction;
@@ -20,6 +21,9 @@ public:
 
     /// Creates the stored menu `name` (empty), replacing one of that name.
     QMenu* addMenu(const QString& name);
+    /// Stores a menu built elsewhere under `name`; its owner keeps it and
+    /// routes its entries.
+    void adoptMenu(const QString& name, QMenu* menu);
     /// Appends an entry; `iconIndex` < 0 gives none.
     QAction* addEntry(const QString& menuName, const QString& caption, int iconIndex, const QString& key);
     void addSeparator(const QString& menuName);
@@ -37,5 +41,5 @@ Q_SIGNALS:
 
 private:
     QWidget* m_owner;
-    QHash<QString, QMenu*> m_menus;
+    QHash<QString, QPointer<QMenu>> m_menus;
 };

@@ -6,8 +6,8 @@
 #include "ui/filelist/clslistviewfrontend.h"
 #include "ui/mainwindow/clspopmenu.h"
 #include "ui/mainwindow/clssplitter.h"
+#include "ui/mainwindow/listprompteradapter.h"
 
-#include <QAbstractItemModel>
 #include <QAction>
 #include <QHBoxLayout>
 #include <QMenu>
@@ -48,6 +48,10 @@ void frmMain::buildWorkingArea()
     setCentralWidget(m_pcbMain);
 
     m_list = std::make_unique<clsListViewFrontend>(m_ini, m_splitter);
+    m_listPrompter = std::make_unique<ListPrompterAdapter>(m_prompter);
+    m_list->setPrompter(m_listPrompter.get());
+    m_mnuView->addMenu(m_list->columnsMenu());
+    m_popMenu->adoptMenu(QStringLiteral("mp3Menu"), m_list->itemMenu());
     m_tabModes = new QTabWidget(m_splitter);
     m_tabModes->setObjectName(QStringLiteral("tabModes"));
     m_splitter->bind(m_list->view(), m_tabModes);
@@ -63,10 +67,7 @@ void frmMain::buildWorkingArea()
     connect(m_list.get(), &clsListViewFrontend::emptyListContextMenuRequested, this,
             [this](const QPoint& globalPos) { m_popMenu->ShowPopupMenu(QStringLiteral("mp3Menu-f"), globalPos); });
     // Rows come and go through loads, Delete and the list's own commands.
-    QAbstractItemModel* model = view->model();
-    connect(model, &QAbstractItemModel::rowsInserted, this, &frmMain::UpdateListBackground);
-    connect(model, &QAbstractItemModel::rowsRemoved, this, &frmMain::UpdateListBackground);
-    connect(model, &QAbstractItemModel::modelReset, this, &frmMain::UpdateListBackground);
+    connect(m_list.get(), &clsListViewFrontend::listEmptyChanged, this, &frmMain::UpdateListBackground);
 }
 
 void frmMain::BuildModeTabs()
@@ -104,6 +105,9 @@ void frmMain::RefreshSelectionPanels(int mode)
 
 void frmMain::UpdateListBackground()
 {
-    if (m_mnuExport && m_list)
+    if (!m_list)
+        return;
+    m_list->updateListBackground();
+    if (m_mnuExport)
         m_mnuExport->menuAction()->setEnabled(m_list->count() > 0);
 }

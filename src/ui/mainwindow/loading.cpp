@@ -7,6 +7,7 @@
 #include "core/settings/readsetting.h"
 #include "ui/dialogs/frmbusydialog.h"
 #include "ui/filelist/clslistviewfrontend.h"
+#include "ui/filelist/filelistmodel.h"
 #include "ui/mainwindow/loadreporttext.h"
 #include "ui/prompter.h"
 
@@ -109,7 +110,7 @@ void frmMain::loadBehindBusyDialog(const QStringList& paths)
     QString latest;
     FileLoader loader(m_list->collection());
     loader.setAddedCallback([this, &busy, &latest](const QString& key, clsID3& tags) {
-        m_list->addFile(tags.Filename());
+        appendLoadedRow(key);
         if (latest.isEmpty())
             busy.setCaptionDirect(tags.Filename());
         latest = tags.Filename();
@@ -131,11 +132,22 @@ void frmMain::loadBehindBusyDialog(const QStringList& paths)
     });
     loader.load(paths);
     busy.finishOpening();
+    if (auto* model = qobject_cast<FileListModel*>(m_list->view()->model()))
+        model->flushPending();
 
     UpdateListBackground();
     const LoadReport& report = loader.report();
     if (report.added > 0 || report.stopped || !report.unreadable.isEmpty() || !report.undecodableNames.isEmpty())
         showStatus(LoadReportText(report));
+}
+
+void frmMain::appendLoadedRow(const QString& key)
+{
+    // The loader has filed the tag object in the list's collection; the row
+    // is all that is missing. The model takes it without reading the file
+    // a second time.
+    if (auto* model = qobject_cast<FileListModel*>(m_list->view()->model()))
+        model->appendKey(key);
 }
 
 bool frmMain::acceptsDrop(const QEvent* event) const

@@ -1,7 +1,6 @@
 // The main menu and the stored pop-up menus of the main window.
 #include "ui/frmmain.h"
 
-#include "ui/filelist/clslistviewfrontend.h"
 #include "ui/mainwindow/clspopmenu.h"
 #include "ui/mainwindow/icons.h"
 
@@ -9,7 +8,6 @@
 #include <QActionGroup>
 #include <QKeySequence>
 #include <QMenuBar>
-#include <QTableView>
 
 namespace {
 
@@ -80,6 +78,7 @@ void frmMain::buildOptionsMenu()
 void frmMain::buildViewMenu()
 {
     QMenu* view = addMenu(menuBar(), QStringLiteral("&View"), "mnuView");
+    m_mnuView = view;
     m_mnuTagMode = addItem(view, QStringLiteral("&Tag Mode"), "mnuTagMode");
     m_mnuRenameMode = addItem(view, QStringLiteral("File-&Rename Mode"), "mnuRenameMode");
     m_mnuTagMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
@@ -90,8 +89,7 @@ void frmMain::buildViewMenu()
         m_modeGroup->addAction(modeItem);
     }
     view->addSeparator();
-    m_mnuColumns = view->addMenu(QStringLiteral("&Columns"));
-    m_mnuColumns->setObjectName(QStringLiteral("mnuColumns"));
+    // "&Columns" is the list's own menu; it joins once the list exists.
 
     connect(m_mnuTagMode, &QAction::triggered, this, [this] { SwitchMode(0); });
     connect(m_mnuRenameMode, &QAction::triggered, this, [this] { SwitchMode(1); });
@@ -109,15 +107,8 @@ void frmMain::buildPopupMenus()
     m_popMenu = new clsPopMenu(this);
     clsPopMenu& pop = *m_popMenu;
 
-    const QString mp3 = QStringLiteral("mp3Menu");
-    pop.addMenu(mp3);
-    pop.addEntry(mp3, QStringLiteral("Edit Entry"), -1, QStringLiteral("mnuMP3Menu(0)"));
-    pop.addEntry(mp3, QStringLiteral("Select All"), -1, QStringLiteral("mnuMP3Menu(1)"));
-    pop.addSeparator(mp3);
-    pop.addEntry(mp3, QStringLiteral("Open In External Player"), -1, QStringLiteral("mnuMP3Menu(2)"));
-    pop.addSeparator(mp3);
-    pop.addEntry(mp3, QStringLiteral("View MPEG Info..."), -1, QStringLiteral("mnuMP3Menu(3)"));
-
+    // "mp3Menu", the rows' menu, is the list's own; it is stored with the
+    // others once the list exists.
     const QString emptyList = QStringLiteral("mp3Menu-f");
     pop.addMenu(emptyList);
     pop.addEntry(emptyList, QStringLiteral("Add MP3 Files..."), 1, QStringLiteral("mnuAddMenu_LVW(0)"));
@@ -147,10 +138,5 @@ void frmMain::routePopupClick(const QString& key, int position)
             OpenFiles(true);
         else
             OpenFolder(true);
-    } else if (key.startsWith(u"mnuMP3Menu")) {
-        // The rows' own commands belong to the list; selecting all is the
-        // one the window can do for it.
-        if (position == 2)
-            m_list->view()->selectAll();
     }
 }

@@ -3,7 +3,7 @@
 #include "core/settings/clsini.h"
 #include "core/settings/programfolder.h"
 #include "ui/frmmain.h"
-#include "ui/support/scriptedprompter.h"
+#include "ui/support/scriptedwindowprompter.h"
 
 #include <QDir>
 #include <QFile>
@@ -82,7 +82,7 @@ protected:
     QTemporaryDir m_config;
     QTemporaryDir m_folder;
     clsINI m_ini;
-    ScriptedPrompter m_prompter;
+    ScriptedWindowPrompter m_prompter;
     std::unique_ptr<frmMain> m_window;
     int m_programEnds = 0;
 };

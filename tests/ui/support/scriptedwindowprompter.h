@@ -9,7 +9,7 @@
 /// A prompter that answers from a script and records what it was asked.
 /// Answers are taken in order; when a script runs out, the defaults answer
 /// (No, cancel, error report acknowledged).
-class ScriptedPrompter : public Prompter {
+class ScriptedWindowPrompter : public Prompter {
 public:
     struct Asked {
         QString kind;   ///< "question", "inform", "open", "folder", "save", "error"
