@@ -1,0 +1,29 @@
+#include "ui/panels/fittext.h"
+
+#include <QFontMetrics>
+#include <QLabel>
+
+QString FitTextToWidth(const QString& text, int width, const QFontMetrics& metrics)
+{
+    if (metrics.horizontalAdvance(text) <= width)
+        return text;
+    const QString dots = QStringLiteral("..");
+    // The width of a prefix grows with its length, so the longest prefix that
+    // fits is found by halving instead of dropping one character at a time.
+    qsizetype low = 0;
+    qsizetype high = text.size() - 1;
+    while (low < high) {
+        const qsizetype middle = (low + high + 1) / 2;
+        if (metrics.horizontalAdvance(text.left(middle) + dots) <= width)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return text.left(low) + dots;
+}
+
+void ShowFittedText(QLabel& label, const QString& text)
+{
+    label.setToolTip(text);
+    label.setText(FitTextToWidth(text, label.contentsRect().width(), label.fontMetrics()));
+}

@@ -1,0 +1,298 @@
+#include "ui/panels/renamepanel.h"
+
+#include "core/filelist/clscollection.h"
+#include "core/patterns/patternlanguage.h"
+#include "core/patterns/renameonefile.h"
+#include "core/patterns/renamesettings.h"
+#include "core/patternstore/patternsfile.h"
+#include "core/settings/programfolder.h"
+#include "core/settings/readsetting.h"
+#include "ui/panels/fittext.h"
+#include "ui/prompter.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+QString FileNameOf(const QString& path)
+{
+    return path.mid(path.lastIndexOf(u'/') + 1);
+}
+} // namespace
+
+RenamePanel::RenamePanel(clsINI& ini, clsCollection& collection, Prompter& prompter, QString programFolder,
+                         QWidget* parent)
+    : QWidget(parent), m_ini(ini), m_collection(collection), m_prompter(prompter),
+      m_programFolder(std::move(programFolder))
+{
+    setObjectName(QStringLiteral("pcbRename"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+    buildPatternRows(column);
+    column->addSpacing(12);
+    buildFolderRows(column);
+    column->addSpacing(6);
+    buildPreviewFrame(column);
+    column->addSpacing(6);
+
+    m_chkDeleteFolders = new QCheckBox(QStringLiteral("&Delete Empty Folders Left Behind"), this);
+    m_chkDeleteFolders->setObjectName(QStringLiteral("chkDeleteFolders"));
+    column->addWidget(m_chkDeleteFolders);
+    column->addStretch(1);
+
+    m_cmdRApply = new QPushButton(QStringLiteral("Go"), this);
+    m_cmdRApply->setObjectName(QStringLiteral("cmdRApply"));
+    m_cmdRApply->setMinimumSize(73, 25);
+    m_cmdRApply->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdRApply);
+    column->addLayout(buttons);
+
+    m_checkBoxKeys = {{{m_chkMoveFolder, &Settings::Rename::MoveFolders},
+                       {m_chkDeleteFolders, &Settings::Rename::DeleteEmptyFoldersInPanel}}};
+    connectSignals();
+    LoadSettings();
+}
+
+void RenamePanel::buildPatternRows(QVBoxLayout* column)
+{
+    m_lblRename = new QLabel(QStringLiteral("&Rename Pattern:"), this);
+    m_lblRename->setObjectName(QStringLiteral("lblRename_0"));
+    column->addWidget(m_lblRename);
+
+    m_cboRenamePattern = new QComboBox(this);
+    m_cboRenamePattern->setObjectName(QStringLiteral("cboRenamePattern"));
+    m_cboRenamePattern->setEditable(true);
+    m_cboRenamePattern->setInsertPolicy(QComboBox::NoInsert);
+    m_cboRenamePattern->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cboRenamePattern->setMinimumContentsLength(8);
+    m_lblRename->setBuddy(m_cboRenamePattern);
+    m_cmdRenamePatternAdd = new QPushButton(QStringLiteral("+"), this);
+    m_cmdRenamePatternAdd->setObjectName(QStringLiteral("cmdRenamePatternAdd"));
+    m_cmdRenamePatternAdd->setToolTip(QStringLiteral("Add Current Pattern To List"));
+    const int side = m_cboRenamePattern->sizeHint().height();
+    m_cmdRenamePatternAdd->setFixedSize(side, side);
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_cboRenamePattern, 1);
+    row->addWidget(m_cmdRenamePatternAdd);
+    column->addLayout(row);
+
+    m_lblRenamePatternPrev = new QLabel(this);
+    m_lblRenamePatternPrev->setObjectName(QStringLiteral("lblRenamePatternPrev"));
+    m_lblRenamePatternPrev->setContentsMargins(3, 0, 0, 0);
+    m_lblRenamePatternPrev->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lblRenamePatternPrev->installEventFilter(this);
+    column->addWidget(m_lblRenamePatternPrev);
+
+    m_cmdRenamePattern = new QPushButton(QStringLiteral("Pattern &Options"), this);
+    m_cmdRenamePattern->setObjectName(QStringLiteral("cmdRenamePattern"));
+    m_cmdRenamePattern->setMinimumSize(97, 21);
+    auto* optionsRow = new QHBoxLayout;
+    optionsRow->addWidget(m_cmdRenamePattern);
+    optionsRow->addStretch(1);
+    column->addLayout(optionsRow);
+}
+
+void RenamePanel::buildFolderRows(QVBoxLayout* column)
+{
+    m_chkMoveFolder = new QCheckBox(QStringLiteral("&Move Renamed Files To Folder:"), this);
+    m_chkMoveFolder->setObjectName(QStringLiteral("chkMoveFolder"));
+    column->addWidget(m_chkMoveFolder);
+
+    m_txtMoveFolder = new QLineEdit(this);
+    m_txtMoveFolder->setObjectName(QStringLiteral("txtMoveFolder"));
+    m_txtMoveFolder->setReadOnly(true);
+    m_cmdRBrowse = new QPushButton(QStringLiteral("..."), this);
+    m_cmdRBrowse->setObjectName(QStringLiteral("cmdRBrowse"));
+    m_cmdRBrowse->setFixedSize(33, m_txtMoveFolder->sizeHint().height());
+    auto* row = new QHBoxLayout;
+    row->addWidget(m_txtMoveFolder, 1);
+    row->addSpacing(2);
+    row->addWidget(m_cmdRBrowse);
+    column->addLayout(row);
+}
+
+void RenamePanel::buildPreviewFrame(QVBoxLayout* column)
+{
+    m_fraPreview = new QGroupBox(this);
+    m_fraPreview->setObjectName(QStringLiteral("fraPreview"));
+    auto* frame = new QVBoxLayout(m_fraPreview);
+    frame->setContentsMargins(8, 8, 8, 8);
+
+    m_lblPreview = new QLabel(kNoPreviewCaption, m_fraPreview);
+    m_lblPreview->setObjectName(QStringLiteral("lblPreview"));
+    m_lblPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lblPreview->installEventFilter(this);
+    frame->addWidget(m_lblPreview);
+
+    m_txtPreview = new QPlainTextEdit(m_fraPreview);
+    m_txtPreview->setObjectName(QStringLiteral("txtPreview"));
+    m_txtPreview->setReadOnly(true);
+    m_txtPreview->setFrameShape(QFrame::NoFrame);
+    m_txtPreview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_txtPreview->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Long paths break anywhere rather than scroll sideways.
+    m_txtPreview->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    m_txtPreview->setBackgroundRole(QPalette::Button);
+    m_txtPreview->viewport()->setBackgroundRole(QPalette::Button);
+    m_txtPreview->setFixedHeight(73);
+    m_txtPreview->setPlainText(kNoPreviewText);
+    frame->addWidget(m_txtPreview);
+    column->addWidget(m_fraPreview);
+}
+
+void RenamePanel::connectSignals()
+{
+    connect(m_chkMoveFolder, &QCheckBox::clicked, this, [this] {
+        WriteFlag(m_ini, Settings::Rename::MoveFolders, m_chkMoveFolder->isChecked());
+        UpdateOptionStates();
+        // The previewed path depends on the move folder.
+        UpdateRenamePreview();
+    });
+    connect(m_chkDeleteFolders, &QCheckBox::clicked, this, [this] {
+        WriteFlag(m_ini, Settings::Rename::DeleteEmptyFoldersInPanel, m_chkDeleteFolders->isChecked());
+        UpdateOptionStates();
+    });
+    connect(m_cboRenamePattern, &QComboBox::editTextChanged, this, &RenamePanel::patternEdited);
+    connect(m_cboRenamePattern, &QComboBox::activated, this, &RenamePanel::patternChosen);
+    connect(m_cmdRenamePatternAdd, &QPushButton::clicked, this,
+            [this] { Q_EMIT addPatternRequested(renamePattern()); });
+    connect(m_cmdRenamePattern, &QPushButton::clicked, this,
+            [this] { Q_EMIT patternOptionsRequested(renamePattern()); });
+    connect(m_cmdRBrowse, &QPushButton::clicked, this, &RenamePanel::browseClicked);
+    connect(m_cmdRApply, &QPushButton::clicked, this, &RenamePanel::goRequested);
+}
+
+void RenamePanel::setSelectionSource(std::function<QStringList()> selectedKeys, std::function<QString()> currentKey)
+{
+    m_selectedKeys = std::move(selectedKeys);
+    m_currentKey = std::move(currentKey);
+}
+
+void RenamePanel::LoadSettings()
+{
+    for (const auto& [box, key] : m_checkBoxKeys)
+        box->setChecked(ReadFlag(m_ini, *key));
+    m_txtMoveFolder->setText(ReadSetting(m_ini, Settings::Rename::MoveFolder));
+    UpdateOptionStates();
+}
+
+void RenamePanel::UpdateOptionStates()
+{
+    const bool move = m_chkMoveFolder->isChecked();
+    m_txtMoveFolder->setEnabled(move);
+    m_cmdRBrowse->setEnabled(move);
+}
+
+void RenamePanel::setPatterns(const QStringList& patterns, const QString& selected)
+{
+    QSignalBlocker blocker(m_cboRenamePattern);
+    m_cboRenamePattern->clear();
+    m_cboRenamePattern->addItems(patterns);
+    m_cboRenamePattern->setEditText(selected);
+    blocker.unblock();
+    patternEdited(selected);
+}
+
+QString RenamePanel::renamePattern() const
+{
+    return m_cboRenamePattern->currentText();
+}
+
+QStringList RenamePanel::patternEntries() const
+{
+    QStringList entries;
+    entries.reserve(m_cboRenamePattern->count());
+    for (int i = 0; i < m_cboRenamePattern->count(); ++i)
+        entries.append(m_cboRenamePattern->itemText(i));
+    return entries;
+}
+
+QString RenamePanel::previewedKey(const QStringList& selected) const
+{
+    const QString current = m_currentKey ? m_currentKey() : QString();
+    if (!current.isEmpty() && m_collection.item(current))
+        return current;
+    return selected.isEmpty() ? QString() : selected.first();
+}
+
+void RenamePanel::UpdateRenamePreview()
+{
+    const QStringList selected = m_selectedKeys ? m_selectedKeys() : QStringList();
+    if (selected.isEmpty()) {
+        m_cmdRApply->setEnabled(false);
+        m_previewCaption = kNoPreviewCaption;
+        ShowFittedText(*m_lblPreview, m_previewCaption);
+        m_txtPreview->setPlainText(kNoPreviewText);
+        return;
+    }
+    m_cmdRApply->setEnabled(true);
+    showPreviewOf(previewedKey(selected));
+}
+
+void RenamePanel::showPreviewOf(const QString& key)
+{
+    clsID3* tag = m_collection.item(key);
+    if (!tag)
+        return;
+    m_previewCaption = QStringLiteral("Preview: ") + FileNameOf(tag->Filename());
+    ShowFittedText(*m_lblPreview, m_previewCaption);
+    const RenameSettings settings = RenameSettings::read(m_ini);
+    QString unusedLine;
+    m_txtPreview->setPlainText(RenameOneFile(*tag, renamePattern(), true, settings, unusedLine));
+}
+
+void RenamePanel::patternEdited(const QString& text)
+{
+    m_cmdRenamePatternAdd->setEnabled(!PatternListContains(patternEntries(), text));
+    const QStringList selected = m_selectedKeys ? m_selectedKeys() : QStringList();
+    const QString key = previewedKey(selected);
+    if (!key.isEmpty())
+        showPreviewOf(key);
+    UpdateRenamePatternPreview();
+}
+
+void RenamePanel::patternChosen(int index)
+{
+    const QString text = m_cboRenamePattern->itemText(index);
+    m_cmdRenamePatternAdd->setEnabled(!PatternListContains(patternEntries(), text));
+    WriteSetting(m_ini, Settings::Rename::SelectedPattern, text);
+    UpdateRenamePreview();
+    UpdateRenamePatternPreview();
+}
+
+void RenamePanel::UpdateRenamePatternPreview()
+{
+    ShowFittedText(*m_lblRenamePatternPrev, DescribePattern(renamePattern()));
+}
+
+void RenamePanel::browseClicked()
+{
+    const QString folder = m_prompter.chooseFolder(window(), QStringLiteral("Move Renamed Files To Folder"),
+                                                   DriveRootOf(m_programFolder));
+    if (folder.isEmpty())
+        return;
+    m_txtMoveFolder->setText(folder);
+    WriteSetting(m_ini, Settings::Rename::MoveFolder, folder);
+    UpdateRenamePreview();
+}
+
+bool RenamePanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::Resize) {
+        if (watched == m_lblRenamePatternPrev)
+            UpdateRenamePatternPreview();
+        else if (watched == m_lblPreview)
+            ShowFittedText(*m_lblPreview, m_previewCaption.isEmpty() ? kNoPreviewCaption : m_previewCaption);
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,48 @@
+#include "ui/panels/tagcombocontent.h"
+
+#include "core/filelist/clscollection.h"
+#include "core/patterns/tagonefile.h"
+
+#include <QSet>
+
+#include <array>
+
+namespace {
+constexpr std::array<QString clsID3::*, 7> kComboFields{
+    &clsID3::Artist, &clsID3::Title, &clsID3::Album, &clsID3::Year,
+    &clsID3::TrackNumber, &clsID3::Comments, &clsID3::Genre};
+} // namespace
+
+TagComboContent TagComboContentFor(int index, const QStringList& keys, const clsCollection& collection)
+{
+    TagComboContent content;
+    content.entries = {kManualDefault, kManualClear};
+    if (index < 0 || index >= int(kComboFields.size()))
+        return content;
+
+    // One hash lookup per file instead of a scan of every entry: selections
+    // of many thousand rows are filled while the user waits.
+    QSet<QString> seen{kManualDefault.toCaseFolded(), kManualClear.toCaseFolded()};
+    const auto field = kComboFields[size_t(index)];
+    for (const QString& key : keys) {
+        const clsID3* tag = collection.item(key);
+        if (!tag)
+            continue;
+        const QString& value = tag->*field;
+        if (value.isEmpty())
+            continue;
+        const QString folded = value.toCaseFolded();
+        if (seen.contains(folded))
+            continue;
+        seen.insert(folded);
+        content.entries.append(value);
+    }
+
+    if (content.entries.size() == 2)
+        content.current = 1;
+    else if (content.entries.size() == 3)
+        content.current = 2;
+    else
+        content.current = 0;
+    return content;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+class clsCollection;
+
+/// The entries of one of the tag panel's seven value combos and the entry it
+/// shows.
+struct TagComboContent {
+    QStringList entries;  ///< "< default >", "< clear >", then the distinct values
+    int current = 0;      ///< index of the entry shown
+};
+
+/// The combo of field `index` (0 Artist .. 6 Genre) for the files of `keys`:
+/// the two special entries, then each non-empty value in key order unless an
+/// entry equal to it without regard to letter case is already there. Shows
+/// "< clear >" when no file has a value, the value when there is one, and
+/// "< default >" otherwise. Keys without a tag object are passed over.
+TagComboContent TagComboContentFor(int index, const QStringList& keys, const clsCollection& collection);

@@ -1,0 +1,332 @@
+#include "ui/panels/tagpanel.h"
+
+#include "core/filelist/clscollection.h"
+#include "core/patterns/patternlanguage.h"
+#include "core/patternstore/patternsfile.h"
+#include "core/settings/readsetting.h"
+#include "ui/panels/fittext.h"
+#include "ui/panels/tagcombocontent.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+const std::array<QString, 7> kTagCaptions{
+    QStringLiteral("&Artist:"), QStringLiteral("&Title:"), QStringLiteral("A&lbum:"),
+    QStringLiteral("&Date:"), QStringLiteral("T&rack#:"), QStringLiteral("&Comment:"),
+    QStringLiteral("Gen&re:")};
+
+QCheckBox* MakeCheckBox(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* box = new QCheckBox(caption, parent);
+    box->setObjectName(QString::fromLatin1(name));
+    return box;
+}
+
+QPushButton* MakeButton(const QString& caption, const char* name, QWidget* parent)
+{
+    auto* button = new QPushButton(caption, parent);
+    button->setObjectName(QString::fromLatin1(name));
+    return button;
+}
+} // namespace
+
+void SetComboDropWidth(QComboBox& combo)
+{
+    const QFontMetrics metrics(combo.font());
+    int widest = 0;
+    for (int i = 0; i < combo.count(); ++i)
+        widest = std::max(widest, metrics.horizontalAdvance(combo.itemText(i)));
+    int width = widest + 10;
+    if (combo.count() >= 9)
+        width += 15;
+    combo.view()->setMinimumWidth(width);
+}
+
+TagPanel::TagPanel(clsINI& ini, clsCollection& collection, QWidget* parent)
+    : QWidget(parent), m_ini(ini), m_collection(collection)
+{
+    setObjectName(QStringLiteral("pcbTag"));
+    auto* column = new QVBoxLayout(this);
+    column->setContentsMargins(10, 10, 10, 10);
+
+    m_chkManualEdit = MakeCheckBox(QStringLiteral("&Edit Tags Manually"), "chkManualEdit", this);
+    column->addWidget(m_chkManualEdit);
+
+    auto* grid = new QGridLayout;
+    buildValueRows(grid);
+    column->addLayout(grid);
+    column->addSpacing(8);
+    buildPatternRows(column);
+    column->addStretch(1);
+
+    m_cmdSApply = MakeButton(QStringLiteral("Go"), "cmdSApply", this);
+    m_cmdSApply->setMinimumSize(73, 25);
+    m_cmdSApply->setEnabled(false);
+    auto* buttons = new QHBoxLayout;
+    buttons->setObjectName(QStringLiteral("pcbSButtons"));
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdSApply);
+    column->addLayout(buttons);
+
+    buildOverlay();
+    connectSignals();
+    LoadSettings();
+}
+
+void TagPanel::buildValueRows(QGridLayout* grid)
+{
+    grid->setColumnStretch(1, 1);
+    grid->setVerticalSpacing(8);
+    for (int i = 0; i < 7; ++i) {
+        auto* label = new QLabel(kTagCaptions[size_t(i)], this);
+        label->setObjectName(QStringLiteral("lblTags_%1").arg(i));
+        label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        label->setMinimumWidth(57);
+        auto* combo = new QComboBox(this);
+        combo->setObjectName(QStringLiteral("cboTags_%1").arg(i));
+        combo->setEditable(true);
+        combo->setInsertPolicy(QComboBox::NoInsert);
+        combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+        combo->setMinimumContentsLength(8);
+        label->setBuddy(combo);
+        grid->addWidget(label, i, 0);
+        grid->addWidget(combo, i, 1);
+        m_lblTags[size_t(i)] = label;
+        m_cboTags[size_t(i)] = combo;
+    }
+}
+
+void TagPanel::buildPatternRows(QVBoxLayout* column)
+{
+    m_chkTaggingPattern = MakeCheckBox(QStringLiteral("&Get Tags From File Names/Path"), "chkTaggingPattern", this);
+    column->addWidget(m_chkTaggingPattern);
+
+    m_cboTaggingPattern = new QComboBox(this);
+    m_cboTaggingPattern->setObjectName(QStringLiteral("cboTaggingPattern"));
+    m_cboTaggingPattern->setEditable(true);
+    m_cboTaggingPattern->setInsertPolicy(QComboBox::NoInsert);
+    m_cboTaggingPattern->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_cboTaggingPattern->setMinimumContentsLength(8);
+    m_cmdTaggingPatternAdd = MakeButton(QStringLiteral("+"), "cmdTaggingPatternAdd", this);
+    m_cmdTaggingPatternAdd->setToolTip(QStringLiteral("Add Current Pattern To List"));
+    const int side = m_cboTaggingPattern->sizeHint().height();
+    m_cmdTaggingPatternAdd->setFixedSize(side, side);
+    auto* patternRow = new QHBoxLayout;
+    patternRow->addWidget(m_cboTaggingPattern, 1);
+    patternRow->addWidget(m_cmdTaggingPatternAdd);
+    column->addLayout(patternRow);
+
+    m_lblTagPatternPrev = new QLabel(this);
+    m_lblTagPatternPrev->setObjectName(QStringLiteral("lblTagPatternPrev"));
+    m_lblTagPatternPrev->setContentsMargins(3, 0, 0, 0);
+    m_lblTagPatternPrev->setMinimumWidth(1);
+    m_lblTagPatternPrev->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    m_lblTagPatternPrev->installEventFilter(this);
+    column->addWidget(m_lblTagPatternPrev);
+
+    m_cmdTPOptions = MakeButton(QStringLiteral("Pattern &Options"), "cmdTPOptions", this);
+    m_cmdTPOptions->setMinimumSize(97, 21);
+    auto* optionsRow = new QHBoxLayout;
+    optionsRow->addWidget(m_cmdTPOptions);
+    optionsRow->addStretch(1);
+    column->addLayout(optionsRow);
+    column->addSpacing(12);
+
+    m_chkClearTags = MakeCheckBox(QStringLiteral("&Clear Existing Tags"), "chkClearTags", this);
+    column->addWidget(m_chkClearTags);
+}
+
+void TagPanel::buildOverlay()
+{
+    m_pctLoading = new QFrame(this);
+    m_pctLoading->setObjectName(QStringLiteral("pctLoading"));
+    m_pctLoading->setFrameShape(QFrame::Box);
+    m_pctLoading->setAutoFillBackground(true);
+    m_lblLoading = new QLabel(QStringLiteral("...Loading..."), m_pctLoading);
+    m_lblLoading->setObjectName(QStringLiteral("lblLoading"));
+    m_lblLoading->setAlignment(Qt::AlignCenter);
+    auto* layout = new QVBoxLayout(m_pctLoading);
+    layout->setContentsMargins(16, 10, 16, 10);
+    layout->addWidget(m_lblLoading);
+    m_pctLoading->hide();
+}
+
+void TagPanel::connectSignals()
+{
+    m_checkBoxKeys = {{{m_chkManualEdit, &Settings::Tagging::ManualEdit},
+                       {m_chkTaggingPattern, &Settings::Tagging::GetTagsFromPath},
+                       {m_chkClearTags, &Settings::Tagging::EraseExistingTags}}};
+    for (const auto& [box, key] : m_checkBoxKeys)
+        connect(box, &QCheckBox::clicked, this, [this, box = box, key = key] {
+            WriteFlag(m_ini, *key, box->isChecked());
+            UpdateOptionStates();
+        });
+    connect(m_cboTaggingPattern, &QComboBox::editTextChanged, this, &TagPanel::patternEdited);
+    connect(m_cboTaggingPattern, &QComboBox::activated, this, &TagPanel::patternChosen);
+    connect(m_cmdTaggingPatternAdd, &QPushButton::clicked, this,
+            [this] { Q_EMIT addPatternRequested(taggingPattern()); });
+    connect(m_cmdTPOptions, &QPushButton::clicked, this, [this] {
+        const int index = m_cboTaggingPattern->findText(taggingPattern(), Qt::MatchFixedString);
+        Q_EMIT patternOptionsRequested(index < 0 ? 0 : index + 1);
+    });
+    connect(m_cmdSApply, &QPushButton::clicked, this, &TagPanel::goClicked);
+}
+
+void TagPanel::LoadSettings()
+{
+    for (const auto& [box, key] : m_checkBoxKeys)
+        box->setChecked(ReadFlag(m_ini, *key));
+    UpdateOptionStates();
+}
+
+void TagPanel::UpdateOptionStates()
+{
+    const bool manual = m_chkManualEdit->isChecked();
+    for (size_t i = 0; i < 7; ++i) {
+        m_cboTags[i]->setEnabled(manual);
+        m_lblTags[i]->setEnabled(manual);
+    }
+    const bool fromPath = m_chkTaggingPattern->isChecked();
+    m_cboTaggingPattern->setEnabled(fromPath);
+    m_cmdTPOptions->setEnabled(fromPath);
+}
+
+void TagPanel::setPatterns(const QStringList& patterns, const QString& selected)
+{
+    QSignalBlocker blocker(m_cboTaggingPattern);
+    m_cboTaggingPattern->clear();
+    m_cboTaggingPattern->addItems(patterns);
+    m_cboTaggingPattern->setEditText(selected);
+    blocker.unblock();
+    patternEdited(selected);
+}
+
+QString TagPanel::taggingPattern() const
+{
+    return m_cboTaggingPattern->currentText();
+}
+
+QStringList TagPanel::patternEntries() const
+{
+    QStringList entries;
+    entries.reserve(m_cboTaggingPattern->count());
+    for (int i = 0; i < m_cboTaggingPattern->count(); ++i)
+        entries.append(m_cboTaggingPattern->itemText(i));
+    return entries;
+}
+
+void TagPanel::patternEdited(const QString& text)
+{
+    m_cmdTaggingPatternAdd->setEnabled(!PatternListContains(patternEntries(), text));
+    UpdateTagPatternPreview();
+}
+
+void TagPanel::patternChosen(int index)
+{
+    const QString text = m_cboTaggingPattern->itemText(index);
+    m_cmdTaggingPatternAdd->setEnabled(!PatternListContains(patternEntries(), text));
+    WriteSetting(m_ini, Settings::Tagging::SelectedPattern, text);
+    UpdateTagPatternPreview();
+}
+
+void TagPanel::UpdateTagPatternPreview()
+{
+    ShowFittedText(*m_lblTagPatternPrev, DescribePattern(taggingPattern()));
+}
+
+bool TagPanel::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lblTagPatternPrev && event->type() == QEvent::Resize)
+        UpdateTagPatternPreview();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TagPanel::RefreshSelection(const QStringList& selectedKeys)
+{
+    if (selectedKeys.isEmpty()) {
+        m_cmdSApply->setEnabled(false);
+        clearCombos();
+        return;
+    }
+    m_cmdSApply->setEnabled(true);
+    const bool overlay = selectedKeys.size() > kLoadingThreshold;
+    if (overlay) {
+        showOverlay(true);
+        // The overlay must be painted before the fill holds the thread.
+        QApplication::processEvents();
+    }
+    fillCombos(selectedKeys);
+    if (overlay)
+        showOverlay(false);
+}
+
+void TagPanel::fillCombos(const QStringList& keys)
+{
+    for (int i = 0; i < 7; ++i) {
+        FillTagCombo(i, keys);
+        QComboBox& combo = *m_cboTags[size_t(i)];
+        SetComboDropWidth(combo);
+        combo.lineEdit()->deselect();
+    }
+}
+
+void TagPanel::FillTagCombo(int index, const QStringList& keys)
+{
+    if (index < 0 || index >= 7)
+        return;
+    QComboBox& combo = *m_cboTags[size_t(index)];
+    const TagComboContent content = TagComboContentFor(index, keys, m_collection);
+    combo.clear();
+    combo.addItems(content.entries);
+    combo.setCurrentIndex(content.current);
+}
+
+void TagPanel::clearCombos()
+{
+    for (QComboBox* combo : m_cboTags) {
+        combo->clear();
+        combo->setEditText(QString());
+    }
+}
+
+void TagPanel::showOverlay(bool shown)
+{
+    QWidget* top = window();
+    if (shown) {
+        m_pctLoading->adjustSize();
+        m_pctLoading->move((width() - m_pctLoading->width()) / 2, (height() - m_pctLoading->height()) / 2);
+        m_pctLoading->raise();
+        m_pctLoading->show();
+        top->setEnabled(false);
+    } else {
+        m_pctLoading->hide();
+        top->setEnabled(true);
+    }
+    Q_EMIT loadingOverlayChanged(shown);
+}
+
+ManualValues TagPanel::FillDefaultTagsArray() const
+{
+    ManualValues values;
+    for (size_t i = 0; i < 7; ++i)
+        values[i] = m_cboTags[i]->currentText();
+    return values;
+}
+
+void TagPanel::goClicked()
+{
+    if (m_cellEditorOpen && m_cellEditorOpen())
+        return;
+    Q_EMIT goRequested();
+}

@@ -1,0 +1,113 @@
+#pragma once
+
+#include "core/patterns/tagonefile.h"
+
+#include <QStringList>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+#include <utility>
+
+struct SettingKey;
+class clsCollection;
+class clsINI;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+
+/// The page of the "Tag Mode" tab (`pcbTag`): seven value combos filled from
+/// the selection, the check boxes of tag mode (each stored the moment it is
+/// clicked), the tagging pattern with its description line, and "Go".
+///
+/// The panel writes no MP3 file: the tag run reads it through
+/// `FillDefaultTagsArray` and the stored settings.
+class TagPanel : public QWidget {
+    Q_OBJECT
+public:
+    /// Selections above this many rows are filled behind the "...Loading..."
+    /// overlay with the window disabled.
+    static constexpr int kLoadingThreshold = 75;
+
+    /// Reads tag objects from `collection` and stores its check boxes in
+    /// `ini`; the boxes start as the store says.
+    TagPanel(clsINI& ini, clsCollection& collection, QWidget* parent = nullptr);
+
+    /// Sets the three check boxes from their keys.
+    void LoadSettings();
+    /// Fills the tagging pattern combo with the stored list and shows
+    /// `selected` in its edit box.
+    void setPatterns(const QStringList& patterns, const QString& selected);
+    /// The text of the tagging pattern combo.
+    QString taggingPattern() const;
+
+    /// The tag-mode part of the main window's selection refresh: no key
+    /// empties the seven combos and disables "Go"; otherwise "Go" is enabled
+    /// and the combos are filled from the keys' tag objects, behind the
+    /// overlay when there are more than `kLoadingThreshold` keys.
+    void RefreshSelection(const QStringList& selectedKeys);
+    /// Refills combo `index` from the tag objects of `keys`.
+    void FillTagCombo(int index, const QStringList& keys);
+    /// The texts of the seven combos, Artist to Genre.
+    ManualValues FillDefaultTagsArray() const;
+
+    /// The pattern's description in the line below the combo, fitted to it.
+    void UpdateTagPatternPreview();
+    /// Enables the combos and the pattern controls by the check boxes.
+    void UpdateOptionStates();
+
+    /// "Go" does nothing while this says the list's cell editor is open.
+    void setCellEditorOpenQuery(std::function<bool()> isOpen) { m_cellEditorOpen = std::move(isOpen); }
+
+Q_SIGNALS:
+    /// "Go" was clicked with the cell editor closed: start the tag run.
+    void goRequested();
+    /// "+": add this pattern to the stored list.
+    void addPatternRequested(const QString& pattern);
+    /// "Pattern &Options": the 1-based position of the chosen pattern in the
+    /// list, 0 when the text is no entry.
+    void patternOptionsRequested(int position);
+    /// The "...Loading..." overlay is shown (true) or hidden again (false).
+    void loadingOverlayChanged(bool shown);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void buildValueRows(class QGridLayout* grid);
+    void buildPatternRows(class QVBoxLayout* column);
+    void buildOverlay();
+    void connectSignals();
+    void fillCombos(const QStringList& keys);
+    void clearCombos();
+    void showOverlay(bool shown);
+    void patternEdited(const QString& text);
+    void patternChosen(int index);
+    QStringList patternEntries() const;
+    void goClicked();
+
+    clsINI& m_ini;
+    clsCollection& m_collection;
+    std::function<bool()> m_cellEditorOpen;
+
+    QCheckBox* m_chkManualEdit = nullptr;
+    std::array<QLabel*, 7> m_lblTags{};
+    std::array<QComboBox*, 7> m_cboTags{};
+    QCheckBox* m_chkTaggingPattern = nullptr;
+    QComboBox* m_cboTaggingPattern = nullptr;
+    QPushButton* m_cmdTaggingPatternAdd = nullptr;
+    QLabel* m_lblTagPatternPrev = nullptr;
+    QPushButton* m_cmdTPOptions = nullptr;
+    QCheckBox* m_chkClearTags = nullptr;
+    QPushButton* m_cmdSApply = nullptr;
+    // Each check box with the key it is stored under.
+    std::array<std::pair<QCheckBox*, const SettingKey*>, 3> m_checkBoxKeys{};
+    QFrame* m_pctLoading = nullptr;
+    QLabel* m_lblLoading = nullptr;
+};
+
+/// Widens a combo's drop-down list to its widest entry in the combo's font,
+/// plus 10 pixels, plus another 15 when it has 9 or more entries.
+void SetComboDropWidth(QComboBox& combo);

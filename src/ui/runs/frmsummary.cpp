@@ -1,0 +1,187 @@
+#include "ui/runs/frmsummary.h"
+
+#include "core/batch/summarylog.h"
+#include "core/settings/readsetting.h"
+#include "ui/prompter.h"
+#include "ui/runs/summaryimages.h"
+
+#include <QFile>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace {
+const QString kDetailsShown = QStringLiteral("Details «");
+const QString kDetailsHidden = QStringLiteral("Details »");
+
+// The dialog's design size is 6420 by 5520 twips; at 15 twips a pixel the
+// width is 428 and the details list 413 (its width less 225 twips).
+constexpr int kDialogWidth = 428;
+constexpr int kListWidth = 413;
+constexpr int kListHeight = 224;
+
+enum Column { MessageColumn = 0, FileColumn = 1 };
+} // namespace
+
+frmSummary::frmSummary(clsINI& ini, Prompter& prompter, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_ini(ini), m_prompter(prompter)
+{
+    setObjectName(QStringLiteral("frmSummary"));
+    setModal(true);
+    buildControls();
+}
+
+void frmSummary::buildControls()
+{
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 8);
+    outer->setSpacing(6);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    m_pctHeader = new QLabel(this);
+    m_pctHeader->setObjectName(QStringLiteral("pctHeader"));
+    m_pctHeader->setFixedWidth(kDialogWidth);
+    outer->addWidget(m_pctHeader);
+
+    m_lblReport = new QLabel(this);
+    m_lblReport->setObjectName(QStringLiteral("lblReport"));
+    m_lblReport->setWordWrap(true);
+    m_lblReport->setFixedHeight(2 * m_lblReport->fontMetrics().lineSpacing() + 4);
+    m_lblReport->setContentsMargins(8, 0, 8, 0);
+    outer->addWidget(m_lblReport);
+
+    m_lvwSummary = new QTreeWidget(this);
+    m_lvwSummary->setObjectName(QStringLiteral("lvwSummary"));
+    m_lvwSummary->setColumnCount(2);
+    m_lvwSummary->setHeaderHidden(true);
+    m_lvwSummary->setRootIsDecorated(false);
+    m_lvwSummary->setUniformRowHeights(true);
+    m_lvwSummary->setSelectionBehavior(QAbstractItemView::SelectRows);
+    m_lvwSummary->setFixedSize(kListWidth, kListHeight);
+    // The file column is shown first, then the status icon with the message.
+    m_lvwSummary->header()->moveSection(FileColumn, 0);
+    m_lvwSummary->header()->setStretchLastSection(false);
+    auto* listRow = new QHBoxLayout;
+    listRow->setContentsMargins(5, 0, 0, 0);
+    listRow->addWidget(m_lvwSummary);
+    listRow->addStretch(1);
+    outer->addLayout(listRow);
+
+    m_cmdSettings = new QPushButton(QStringLiteral("&Save Log"), this);
+    m_cmdSettings->setObjectName(QStringLiteral("cmdSettings"));
+    m_cmdDetails = new QPushButton(kDetailsHidden, this);
+    m_cmdDetails->setObjectName(QStringLiteral("cmdDetails"));
+    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
+    m_cmdOK->setDefault(true);
+    for (QPushButton* button : {m_cmdSettings, m_cmdDetails, m_cmdOK}) {
+        button->setAutoDefault(false);
+        button->setMinimumWidth(80);
+    }
+    m_cmdOK->setDefault(true);
+    auto* buttons = new QHBoxLayout;
+    buttons->setContentsMargins(8, 0, 8, 0);
+    buttons->addWidget(m_cmdSettings);
+    buttons->addWidget(m_cmdDetails);
+    buttons->addStretch(1);
+    buttons->addWidget(m_cmdOK);
+    outer->addLayout(buttons);
+
+    connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cmdDetails, &QPushButton::clicked, this, &frmSummary::cmdDetails_Click);
+    connect(m_cmdSettings, &QPushButton::clicked, this, &frmSummary::cmdSettings_Click);
+}
+
+void frmSummary::prepare(RunKind kind, const QString& summaryFile, const QString& tempTimeFileName,
+                         QWidget* frmOwner)
+{
+    m_recordPath = summaryFile;
+    m_logName = tempTimeFileName;
+    setWindowTitle(kind == RunKind::Tag ? QStringLiteral("Tagging Summary") : QStringLiteral("Rename Summary"));
+    m_pctHeader->setPixmap(SummaryBanner(kind, kDialogWidth, palette()));
+    if (frmOwner && frmOwner != parentWidget())
+        setParent(frmOwner, windowFlags());
+
+    setDetailsVisible(ReadSetting(m_ini, Settings::System::SummaryDetails) == u"1");
+    fill(kind);
+
+    adjustSize();
+    if (frmOwner) {
+        const QRect owner = frmOwner->frameGeometry();
+        move(owner.center() - QPoint(width() / 2, height() / 2));
+    }
+}
+
+void frmSummary::fill(RunKind kind)
+{
+    SummaryRecord record;
+    // An unreadable record reports nothing done; the dialog still opens.
+    ReadSummaryRecord(m_recordPath, record);
+
+    m_lvwSummary->clear();
+    const QIcon yes = SummaryStatusIcon(true);
+    const QIcon no = SummaryStatusIcon(false);
+    QList<QTreeWidgetItem*> rows;
+    rows.reserve(record.entries.size());
+    for (const SummaryEntry& entry : record.entries) {
+        auto* row = new QTreeWidgetItem;
+        row->setIcon(MessageColumn, entry.success ? yes : no);
+        row->setData(MessageColumn, Qt::UserRole, entry.success ? QStringLiteral("KEY_YES") : QStringLiteral("KEY_NO"));
+        row->setText(MessageColumn, entry.message);
+        row->setText(FileColumn, SummaryFileColumnText(entry.path));
+        row->setToolTip(FileColumn, entry.path);
+        rows.append(row);
+    }
+    m_lvwSummary->addTopLevelItems(rows);
+    m_lvwSummary->resizeColumnToContents(MessageColumn);
+    m_lvwSummary->resizeColumnToContents(FileColumn);
+
+    m_lblReport->setText(SummaryReportText(record, kind));
+}
+
+void frmSummary::setDetailsVisible(bool visible)
+{
+    m_lvwSummary->setVisible(visible);
+    m_cmdDetails->setText(visible ? kDetailsShown : kDetailsHidden);
+    adjustSize();
+}
+
+void frmSummary::cmdDetails_Click()
+{
+    const bool show = m_cmdDetails->text() != kDetailsShown;
+    setDetailsVisible(show);
+    WriteSetting(m_ini, Settings::System::SummaryDetails, show ? QStringLiteral("1") : QStringLiteral("2"));
+}
+
+void frmSummary::cmdSettings_Click()
+{
+    const QString chosen = m_prompter.chooseSaveFile(this, QStringLiteral("Save Log"), m_logName,
+                                                     {QStringLiteral("All files (*)")});
+    if (chosen.isEmpty())
+        return;
+    // A failed copy leaves things as they were and says nothing.
+    SaveSummaryLog(m_recordPath, WithLogExtension(chosen));
+}
+
+void frmSummary::showAndDelete()
+{
+    exec();
+    if (QFile::exists(m_recordPath))
+        QFile::remove(m_recordPath);
+}
+
+void frmSummary::showTagging(const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner)
+{
+    prepare(RunKind::Tag, summaryFile, tempTimeFileName, frmOwner);
+    showAndDelete();
+}
+
+void frmSummary::showRename(const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner)
+{
+    prepare(RunKind::Rename, summaryFile, tempTimeFileName, frmOwner);
+    showAndDelete();
+}

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "core/batch/summaryrecord.h"
+
+#include <QDialog>
+#include <QString>
+
+class clsINI;
+class Prompter;
+class QLabel;
+class QPushButton;
+class QTreeWidget;
+
+/// The summary of a tag or rename run: the report (successes, failures, the
+/// time taken), the details list of every file's outcome (shown or hidden,
+/// remembered in the settings), and Save Log, which copies the run's record.
+/// The record file is deleted once the dialog has been closed.
+class frmSummary : public QDialog {
+    Q_OBJECT
+public:
+    frmSummary(clsINI& ini, Prompter& prompter, QWidget* parent = nullptr);
+
+    /// Shows the summary of a tag run read from the record file at
+    /// `summaryFile` (a full path) modally over `frmOwner`; `tempTimeFileName`
+    /// is the suggested log name. Returns once it was closed and the record
+    /// deleted.
+    void showTagging(const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner);
+    /// The same for a rename run.
+    void showRename(const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner);
+
+    /// Fills the dialog without showing it (the show calls use it).
+    void prepare(RunKind kind, const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner);
+
+private:
+    void buildControls();
+    void fill(RunKind kind);
+    void setDetailsVisible(bool visible);
+    void cmdDetails_Click();
+    void cmdSettings_Click();
+    void showAndDelete();
+
+    clsINI& m_ini;
+    Prompter& m_prompter;
+    QString m_recordPath;
+    QString m_logName;
+
+    QLabel* m_pctHeader = nullptr;
+    QLabel* m_lblReport = nullptr;
+    QTreeWidget* m_lvwSummary = nullptr;
+    QPushButton* m_cmdSettings = nullptr;
+    QPushButton* m_cmdDetails = nullptr;
+    QPushButton* m_cmdOK = nullptr;
+};

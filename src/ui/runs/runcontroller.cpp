@@ -1,0 +1,150 @@
+#include "ui/runs/runcontroller.h"
+
+#include "core/batch/recordsink.h"
+#include "core/batch/rundecisions.h"
+#include "core/batch/summarylog.h"
+#include "core/errors/errortext.h"
+#include "core/filelist/clscollection.h"
+#include "core/patterns/renameonefile.h"
+#include "core/patterns/renamesettings.h"
+#include "core/patterns/taggingsettings.h"
+#include "core/settings/readsetting.h"
+#include "ui/prompter.h"
+#include "ui/runs/frmsummary.h"
+#include "ui/runs/runpresenter.h"
+
+#include <QDateTime>
+
+namespace {
+struct RunTexts {
+    const SettingKey& processFlag;
+    const SettingKey& summaryFlag;
+    QString question;
+    QString title;
+};
+
+RunTexts TextsOf(RunKind kind)
+{
+    if (kind == RunKind::Tag)
+        return {Settings::Dialogs::TaggingProcess, Settings::Dialogs::TaggingSummary,
+                QStringLiteral("Do you want to tag selected files?"), QStringLiteral("Confirm tagging process")};
+    return {Settings::Dialogs::RenameProcess, Settings::Dialogs::RenameSummary,
+            QStringLiteral("Do you want to rename selected files?"), QStringLiteral("Confirm renaming process")};
+}
+
+BatchFileOutcome NotInList()
+{
+    BatchFileOutcome outcome;
+    outcome.error = FileError::other(QStringLiteral("The file is no longer in the list."));
+    return outcome;
+}
+} // namespace
+
+RunController::RunController(RunEnvironment environment, RunKind kind)
+    : m_env(std::move(environment)), m_kind(kind)
+{
+}
+
+GoOutcome RunController::Go(const QStringList& selectedKeys, const QString& pattern)
+{
+    const int count = int(selectedKeys.size());
+    if (count == 0)
+        return GoOutcome::NothingSelected;
+
+    const RunTexts texts = TextsOf(m_kind);
+    const bool onlyWhenMoreThanOne = ReadFlag(m_env.ini, Settings::Dialogs::PromptWhenMoreThanOne);
+    if (RunNeedsConfirmation(ReadFlag(m_env.ini, texts.processFlag), onlyWhenMoreThanOne, count)
+        && !m_env.prompter.askYesNo(m_env.owner, texts.title, texts.question))
+        return GoOutcome::Declined;
+
+    RecordFile record;
+    if (const FileError error = record.createInProgramFolder(m_env.programFolder)) {
+        m_env.prompter.inform(m_env.owner, QStringLiteral("Lorvane"),
+                              QStringLiteral("The run's record file could not be created: %1").arg(ErrorText(error)),
+                              QMessageBox::Warning);
+        return GoOutcome::NoRecord;
+    }
+    m_lastRecordPath = record.path();
+
+    clsCollection& collection = m_env.collection;
+    BatchRun run(selectedKeys, makeOperation(pattern), record, [&collection](const QString& key) {
+        const clsID3* tag = collection.item(key);
+        return tag ? tag->Filename() : key;
+    });
+    m_env.presenter.present(run, m_kind, [this, &selectedKeys](qsizetype index, qsizetype, const QString&,
+                                                                const QString&) {
+        if (m_refreshRow)
+            m_refreshRow(selectedKeys.at(index));
+    });
+    run.finish();
+    record.close();
+
+    const bool summaryFlag = ReadFlag(m_env.ini, texts.summaryFlag);
+    const bool summaryOnlyWhenMore = ReadFlag(m_env.ini, Settings::Dialogs::SummaryWhenMoreThanOne);
+    if (RunShowsSummary(summaryFlag, summaryOnlyWhenMore, count))
+        showSummary(m_lastRecordPath);
+    return GoOutcome::Ran;
+}
+
+void RunController::showSummary(const QString& recordPath)
+{
+    const QString logName = SummaryLogName(m_kind, QDateTime::currentDateTime());
+    if (m_showSummary) {
+        m_showSummary(m_kind, recordPath, logName);
+        return;
+    }
+    frmSummary summary(m_env.ini, m_env.prompter);
+    if (m_kind == RunKind::Tag)
+        summary.showTagging(recordPath, logName, m_env.owner);
+    else
+        summary.showRename(recordPath, logName, m_env.owner);
+}
+
+TagRunController::TagRunController(RunEnvironment environment, std::function<ManualValues()> manualValues)
+    : RunController(std::move(environment), RunKind::Tag), m_manualValues(std::move(manualValues))
+{
+}
+
+BatchRun::Operation TagRunController::makeOperation(const QString& pattern)
+{
+    // One snapshot of the settings for the whole run: the window is modal
+    // meanwhile, so nothing can change them.
+    auto settings = std::make_shared<const TaggingSettings>(TaggingSettings::read(m_env.ini));
+    return [this, settings, pattern](const QString& key) {
+        clsID3* tag = m_env.collection.item(key);
+        if (!tag)
+            return NotInList();
+        const ManualValues manual = m_manualValues ? m_manualValues() : DefaultManualValues();
+        BatchFileOutcome outcome;
+        outcome.resultLine = TagOneFile(*tag, manual, pattern, TagOneFileSwitches::tagRun(), *settings);
+        return outcome;
+    };
+}
+
+RenameRunController::RenameRunController(RunEnvironment environment)
+    : RunController(std::move(environment), RunKind::Rename)
+{
+}
+
+BatchRun::Operation RenameRunController::makeOperation(const QString& pattern)
+{
+    RenameSettings read = RenameSettings::read(m_env.ini);
+    // The panel's check box shows "delete empty folders" checked while the
+    // key is missing; the run does what the box shows.
+    read.deleteEmptyFolders = ReadFlag(m_env.ini, Settings::Rename::DeleteEmptyFoldersInPanel);
+    auto settings = std::make_shared<const RenameSettings>(std::move(read));
+    return [this, settings, pattern](const QString& key) {
+        clsID3* tag = m_env.collection.item(key);
+        if (!tag)
+            return NotInList();
+        const QString oldPath = tag->Filename();
+        QString line;
+        BatchFileOutcome outcome;
+        outcome.newPath = RenameOneFile(*tag, pattern, false, *settings, line);
+        outcome.resultLine = line;
+        // The duplicate test of later loads must see the file under its new name.
+        if (tag->Filename() != oldPath)
+            m_env.collection.pathChanged(key, oldPath);
+        return outcome;
+    };
+}
