@@ -82,15 +82,6 @@ FileError copyRegion(int fromFd, qint64 position, qint64 count, int toFd)
     return {};
 }
 
-void syncFolder(const QByteArray& folder)
-{
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 } // namespace
 
 void MakeWritable(const QString& path)
@@ -222,7 +213,6 @@ FileError WritableFile::replaceContent(QByteArrayView head, qint64 from, qint64 
         return error;
     }
     close();
-    syncFolder(folderOf(m_target));
     return {};
 }
 
@@ -246,7 +236,12 @@ FileError WritableFile::fillTemporary(int temporaryFd, QByteArrayView head, qint
     // After the owner: a change of owner clears the set-id bits.
     if (::fchmod(temporaryFd, m_stat.st_mode & 07777) != 0)
         return FileError::system(errno);
-    if (::fsync(temporaryFd) != 0)
+    // The new content must be on the disk before its name replaces the old
+    // file: a power cut or a late write error (a full disk, a network file
+    // system) then leaves the old file, never a short new one. Whether the
+    // rename itself survives decides only old or new, both whole, so the
+    // folder needs no flush.
+    if (::fdatasync(temporaryFd) != 0)
         return FileError::system(errno);
     return {};
 }
