@@ -3,7 +3,9 @@
  *            and the last 128 bytes, close (the tag fits its old room).
  *   grow:    open, read the header, read the rest of the file, write a tag 4 KB
  *            larger followed by the audio into a new file, rename it over the old.
- * No fsync, like the peers it is compared with. */
+ *   grow-sync: the same, with the new file's data flushed (fdatasync) before
+ *            the rename, as a writer must to survive a power cut.
+ * No other flush, like the peers it is compared with. */
 #define _GNU_SOURCE
 #include <dirent.h>
 #include <fcntl.h>
@@ -13,7 +15,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-static int grow;
+static int grow, sync_data;
 static unsigned char *buffer;
 static size_t capacity;
 
@@ -50,6 +52,8 @@ static void write_one(const char *path)
         int out = open(temp, O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
         if (out >= 0) {
             write(out, buffer, tag + rest);
+            if (sync_data)
+                fdatasync(out);
             close(out);
             rename(temp, path);
         }
@@ -82,7 +86,8 @@ int main(int argc, char **argv)
 {
     if (argc < 3)
         return 2;
-    grow = strcmp(argv[1], "grow") == 0;
+    grow = strncmp(argv[1], "grow", 4) == 0;
+    sync_data = strcmp(argv[1], "grow-sync") == 0;
     for (int i = 2; i < argc; i++)
         walk(argv[i]);
     return 0;

@@ -2,7 +2,8 @@
 # bench/write.sh [N] [RUNS]: in-place title writes (the tag fits its padding)
 # and growing comment writes (a 2000-character comment) on N (default 10,000)
 # files, each run on a fresh copy of the corpus, lorvane-cli tag against the
-# floor writer. Warm page cache, no fsync on either side.
+# floor writer. Warm page cache. A growing write flushes the new file's data
+# before its rename, so the floor is given both without and with that flush.
 #   bash bench/write.sh 10000 3
 source "$(dirname "$0")/common.sh"
 n=${1:-10000}
@@ -18,9 +19,11 @@ echo "  lorvane-cli:  $cli"
 echo "  ratio:        $(ratio "$cli" "$floor")"
 
 floor=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" build/bench/floor_write grow "$work")
+floor_sync=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" build/bench/floor_write grow-sync "$work")
 cli=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" "$CLI" tag --settings "$SETTINGS" --comment "$LONG_COMMENT" "$work")
 echo "growing, $n files"
-echo "  floor:        $floor"
-echo "  lorvane-cli:  $cli"
-echo "  ratio:        $(ratio "$cli" "$floor")"
+echo "  floor:             $floor"
+echo "  floor + fdatasync: $floor_sync"
+echo "  lorvane-cli:       $cli"
+echo "  ratio:             $(ratio "$cli" "$floor") (to the flushing floor: $(ratio "$cli" "$floor_sync"))"
 rm -rf "$work"
