@@ -27,6 +27,10 @@ CliCommand ShowCommand();
 CliCommand InfoCommand();
 /// `tag`: writes tag fields into the loaded files.
 CliCommand TagCommand();
+/// `rename`: renames and moves the loaded files by their tags.
+CliCommand RenameCommand();
+/// `export`: one line per loaded file, made from a pattern.
+CliCommand ExportCommand();
 
 /// Prints "lorvane-cli: <message>" on stderr and gives ExitUsage.
 int UsageError(const QString& message);

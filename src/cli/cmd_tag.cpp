@@ -1,212 +1,123 @@
+#include "cli/clibatch.h"
 #include "cli/clicommand.h"
-#include "cli/output.h"
+#include "cli/cliload.h"
+#include "cli/clioptions.h"
 
-#include "core/batch/durationtext.h"
-#include "core/errors/errortext.h"
-#include "core/patterns/resultline.h"
-#include "core/settings/programfolder.h"
-#include "core/settings/readsetting.h"
+#include "core/patterns/taggingsettings.h"
+#include "core/patterns/tagonefile.h"
 #include "core/tags/clsid3.h"
-#include "core/textfiles/textfile.h"
-
-#include <QCommandLineParser>
-#include <QDir>
-#include <QElapsedTimer>
-#include <QFileInfo>
-#include <QSet>
-
-#include <algorithm>
 
 namespace {
 
 const QString kHelp = QStringLiteral(
     "Usage: lorvane-cli tag [OPTIONS] PATH...\n"
-    "Writes the given tag fields into MP3 files (folders are searched with their subfolders).\n"
+    "Writes tags into MP3 files; folders are searched with their subfolders and\n"
+    "M3U playlists are read, as the file list loads them.\n"
     "An omitted field keeps its value; an empty value clears it.\n"
     "\n"
     "  --artist T, --title T, --album T, --year T, --track T, --comment T, --genre T\n"
-    "  --id3v2 3|4        ID3v2 version to write (default from the settings)\n"
-    "  --erase-existing   drop the frames of the old ID3v2 tag that are not written anew\n"
-    "  --settings FILE    settings file (default: the program folder's settings.ini)\n"
-    "  --log FILE         save the result lines and the time as a log\n");
+    "  --from-path PATTERN  take tags from each file's name and folders by a tagging\n"
+    "                       pattern, e.g. \"%ar/%al/%tn - %ti\" (after the fields above)\n"
+    "  --id3v2 3|4          ID3v2 version to write (default from the settings)\n"
+    "  --erase-existing     drop the frames of the old ID3v2 tag that are not written anew\n"
+    "  --settings FILE      settings file (default: the program folder's settings.ini)\n"
+    "  --log FILE           save the result lines and the time as a log (CR LF)\n"
+    "\n"
+    "Prints one result line per file, then the time elapsed.\n"
+    "Exit status: 0 all tagged, 1 some file failed or a path could not be read, 2 bad usage.\n");
 
-// The seven manual values, in the tag panel's order.
-struct ManualField {
-    const char* option;
-    QString clsID3::*field;
-};
-const ManualField kManualFields[] = {
-    {"artist", &clsID3::Artist},   {"title", &clsID3::Title},         {"album", &clsID3::Album},
-    {"year", &clsID3::Year},       {"track", &clsID3::TrackNumber},   {"comment", &clsID3::Comments},
-    {"genre", &clsID3::Genre},
-};
+// The option of each manual value, in the tag panel's order.
+const char* const kManualOptions[] = {"artist", "title", "album", "year", "track", "comment", "genre"};
 
 struct TagRequest {
-    QList<std::pair<QString clsID3::*, QString>> values;  // the options given
-    int revision = 0;
-    bool eraseExisting = false;
+    ManualValues manual = DefaultManualValues();
+    QString pattern;
+    TaggingSettings settings;
     QString logPath;
     QStringList paths;
 };
 
-// A manual value: "< default >" keeps the field, "< clear >" or "" empties it.
-QString manualValue(const QString& manual, const QString& current)
+void addOptions(QCommandLineParser& parser)
 {
-    if (manual == u"< default >")
-        return current;
-    if (manual == u"< clear >")
-        return {};
-    return manual;
-}
-
-bool pathLess(const QString& a, const QString& b)
-{
-    const int order = QString::compare(a, b, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a < b;
-}
-
-void scanFolder(const QString& folder, QStringList& files, int& warnings)
-{
-    const QDir dir(folder);
-    if (!dir.isReadable()) {
-        PrintErr(QStringLiteral("lorvane-cli: %1: folder cannot be read\n").arg(folder));
-        ++warnings;
-        return;
-    }
-    QStringList names = dir.entryList({QStringLiteral("*.mp3")}, QDir::Files | QDir::Hidden);
-    std::sort(names.begin(), names.end(), pathLess);
-    for (const QString& name : names)
-        files.append(dir.filePath(name));
-    QStringList folders = dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden);
-    std::sort(folders.begin(), folders.end(), pathLess);
-    for (const QString& name : folders)
-        scanFolder(dir.filePath(name), files, warnings);
-}
-
-// The files named on the command line, folders searched with their
-// subfolders, each file once, in the order given.
-QStringList gatherFiles(const QStringList& arguments, int& warnings)
-{
-    QStringList found;
-    for (const QString& argument : arguments) {
-        const QFileInfo info(argument);
-        const QString path = QDir::cleanPath(info.absoluteFilePath());
-        if (!info.exists()) {
-            PrintErr(QStringLiteral("lorvane-cli: %1: no such file or folder\n").arg(argument));
-            ++warnings;
-        } else if (info.isDir()) {
-            scanFolder(path, found, warnings);
-        } else {
-            found.append(path);
-        }
-    }
-    QStringList files;
-    QSet<QString> seen;
-    for (const QString& path : found) {
-        if (path.contains(QChar::ReplacementCharacter)) {
-            PrintErr(QStringLiteral("lorvane-cli: %1: name is not valid UTF-8, skipped\n").arg(path));
-            ++warnings;
-        } else if (!seen.contains(path)) {
-            seen.insert(path);
-            files.append(path);
-        }
-    }
-    return files;
-}
-
-// Parses the options into `request`. `done` is set when the command ends
-// here (help shown, or bad usage reported) with the status returned.
-int parseRequest(const QStringList& arguments, TagRequest& request, bool& done)
-{
-    QCommandLineParser parser;
-    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsOptions);
-    for (const ManualField& field : kManualFields)
-        parser.addOption({QString::fromLatin1(field.option), {}, QStringLiteral("T")});
+    for (const char* option : kManualOptions)
+        parser.addOption({QString::fromLatin1(option), {}, QStringLiteral("T")});
+    parser.addOption({QStringLiteral("from-path"), {}, QStringLiteral("PATTERN")});
     parser.addOption({QStringLiteral("id3v2"), {}, QStringLiteral("3|4")});
     parser.addOption({QStringLiteral("erase-existing"), {}});
-    parser.addOption({QStringLiteral("settings"), {}, QStringLiteral("FILE")});
+    parser.addOption(SettingsOption());
     parser.addOption({QStringLiteral("log"), {}, QStringLiteral("FILE")});
-    parser.addOption({{QStringLiteral("h"), QStringLiteral("help")}, {}});
-    done = true;
-    if (!parser.parse(QStringList{QStringLiteral("tag")} + arguments))
-        return UsageError(parser.errorText());
-    if (parser.isSet(QStringLiteral("help"))) {
-        PrintOut(kHelp);
-        return ExitOk;
-    }
-    request.paths = parser.positionalArguments();
-    if (request.paths.isEmpty())
-        return UsageError(QStringLiteral("tag: no files given"));
-
-    for (const ManualField& field : kManualFields)
-        if (parser.isSet(QString::fromLatin1(field.option)))
-            request.values.append({field.field, parser.value(QString::fromLatin1(field.option))});
-
-    clsINI ini;
-    ini.Filename = parser.isSet(QStringLiteral("settings")) ? parser.value(QStringLiteral("settings"))
-                                                            : SettingsFilePath(ProgramFolder());
-    request.revision = ReadSetting(ini, Settings::Tagging::Id3v2Version) == u"1" ? 1 : 0;
-    if (parser.isSet(QStringLiteral("id3v2"))) {
-        const QString version = parser.value(QStringLiteral("id3v2"));
-        if (version != u"3" && version != u"4")
-            return UsageError(QStringLiteral("tag: --id3v2 takes 3 or 4"));
-        request.revision = version == u"4" ? 1 : 0;
-    }
-    request.eraseExisting = parser.isSet(QStringLiteral("erase-existing"))
-                            || ReadFlag(ini, Settings::Tagging::EraseExistingTags);
-    request.logPath = parser.value(QStringLiteral("log"));
-    done = false;
-    return ExitOk;
 }
 
-bool tagOneFile(const QString& path, const TagRequest& request, QString& line)
+// The settings snapshot with the command line's options laid over it: the
+// field options are the manual values with manual editing on, --from-path is
+// the checked "from the path" box with its pattern.
+bool layOptionsOver(const QCommandLineParser& parser, TagRequest& request, QString& error)
 {
-    clsID3 tag;
-    tag.setFilename(path);
-    for (const auto& [field, value] : request.values)
-        tag.*field = manualValue(value, tag.*field);
-    FileError error;
-    const bool tagged = tag.UpdateID3Tags(request.revision, request.eraseExisting, &error);
-    line = ResultLine(path, tagged, tagged ? kTaggedMessage : ErrorText(error));
-    return tagged;
+    request.settings.manualEdit = true;
+    for (std::size_t i = 0; i < std::size(kManualOptions); ++i) {
+        const QString option = QString::fromLatin1(kManualOptions[i]);
+        if (parser.isSet(option))
+            request.manual[i] = parser.value(option);
+    }
+    request.settings.getTagsFromPath = parser.isSet(QStringLiteral("from-path"));
+    if (request.settings.getTagsFromPath
+        && !RequiredValue(parser, QStringLiteral("tag"), QStringLiteral("from-path"), request.pattern, error))
+        return false;
+    if (parser.isSet(QStringLiteral("id3v2"))) {
+        const QString version = parser.value(QStringLiteral("id3v2"));
+        if (version != u"3" && version != u"4") {
+            error = QStringLiteral("tag: --id3v2 takes 3 or 4");
+            return false;
+        }
+        request.settings.id3v2Revision = version == u"4" ? 1 : 0;
+    }
+    if (parser.isSet(QStringLiteral("erase-existing")))
+        request.settings.eraseExistingTags = true;
+    request.logPath = parser.value(QStringLiteral("log"));
+    request.paths = parser.positionalArguments();
+    return true;
+}
+
+// Parses the options into `request`; false when the command ends here, with
+// the status to return.
+bool parseRequest(const QStringList& arguments, TagRequest& request, int& status)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!ParseCommandLine(parser, QStringLiteral("tag"), arguments, kHelp, status))
+        return false;
+    clsINI ini;
+    QString error;
+    if (!OpenCliSettings(parser, ini, error)) {
+        status = UsageError(QStringLiteral("tag: %1").arg(error));
+        return false;
+    }
+    request.settings = TaggingSettings::read(ini);
+    if (!layOptionsOver(parser, request, error)) {
+        status = UsageError(error);
+        return false;
+    }
+    return true;
 }
 
 int runTag(const QStringList& arguments)
 {
     TagRequest request;
-    bool done = false;
-    const int status = parseRequest(arguments, request, done);
-    if (done)
+    int status = ExitOk;
+    if (!parseRequest(arguments, request, status))
         return status;
 
-    int warnings = 0;
-    const QStringList files = gatherFiles(request.paths, warnings);
-    const bool progress = StderrIsTerminal();
-    QElapsedTimer clock;
-    clock.start();
-    QStringList record;
-    bool allTagged = true;
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (progress)
-            PrintErr(QStringLiteral("\r\x1b[K[%1/%2] %3").arg(i + 1).arg(files.size()).arg(files[i]));
-        QString line;
-        if (!tagOneFile(files[i], request, line))
-            allTagged = false;
-        PrintOut(line + u'\n');
-        record.append(line);
-    }
-    if (progress)
-        PrintErr(QStringLiteral("\r\x1b[K"));
-    record.append(QStringLiteral("Time elapsed: ") + DurationTextFromMilliseconds(clock.elapsed()));
-    PrintOut(record.last() + u'\n');
-
-    if (!request.logPath.isEmpty()) {
-        if (const FileError error = WriteTextLines(request.logPath, record)) {
-            PrintErr(QStringLiteral("lorvane-cli: %1: %2\n").arg(request.logPath, ErrorText(error)));
-            ++warnings;
-        }
-    }
-    return allTagged && warnings == 0 ? ExitOk : ExitSomeFailed;
+    clsCollection collection;
+    const bool loadedAll = LoadCliPaths(request.paths, collection);
+    const auto operation = [&](const QString& key) {
+        BatchFileOutcome outcome;
+        if (clsID3* tag = collection.item(key))
+            outcome.resultLine =
+                TagOneFile(*tag, request.manual, request.pattern, TagOneFileSwitches::tagRun(), request.settings);
+        return outcome;
+    };
+    const auto pathOf = [&collection](const QString& key) { return collection.item(key)->Filename(); };
+    return RunCliBatch(collection.Keys(), operation, pathOf, request.logPath, loadedAll);
 }
 
 } // namespace

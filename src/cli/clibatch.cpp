@@ -1,0 +1,95 @@
+#include "cli/clibatch.h"
+
+#include "cli/clicommand.h"
+#include "cli/output.h"
+#include "core/batch/recordsink.h"
+#include "core/errors/errortext.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+
+#include <cstdio>
+
+namespace {
+
+constexpr qint64 kProgressIntervalMs = 100;
+
+/// The stderr progress line, drawn at most every 100 ms.
+class ProgressLine {
+public:
+    void show(qsizetype index, qsizetype count, const QString& path)
+    {
+        if (m_clock.isValid() && m_clock.elapsed() < kProgressIntervalMs)
+            return;
+        m_clock.start();
+        m_visible = true;
+        PrintErr(QStringLiteral("\r\x1b[K[%1/%2] %3").arg(index + 1).arg(count).arg(path));
+    }
+    void clear()
+    {
+        if (m_visible)
+            PrintErr(QStringLiteral("\r\x1b[K"));
+        m_visible = false;
+    }
+
+private:
+    QElapsedTimer m_clock;
+    bool m_visible = false;
+};
+
+/// Takes the progress line away before a record line goes out, so that on a
+/// terminal the line does not start behind it.
+class ClearingSink : public RecordSink {
+public:
+    ClearingSink(RecordSink& next, ProgressLine& progress) : m_next(next), m_progress(progress) {}
+    bool writeLine(QStringView line) override
+    {
+        m_progress.clear();
+        return m_next.writeLine(line);
+    }
+
+private:
+    RecordSink& m_next;
+    ProgressLine& m_progress;
+};
+
+} // namespace
+
+int RunCliBatch(const QStringList& items, const BatchRun::Operation& operation, const BatchRun::PathOf& pathOf,
+                const QString& logPath, bool loadedAll)
+{
+    QFile out;
+    out.open(stdout, QIODevice::WriteOnly);
+    DeviceRecordSink outSink(out, QByteArrayLiteral("\n"));
+    ProgressLine progress;
+    ClearingSink clearing(outSink, progress);
+    TeeRecordSink record;
+    record.add(clearing);
+    RecordFile log;
+    if (!logPath.isEmpty()) {
+        // The log is the user's record of what was changed: without it, change nothing.
+        if (const FileError error = log.create(logPath)) {
+            PrintErr(QStringLiteral("lorvane-cli: cannot create the log %1: %2\n").arg(logPath, ErrorText(error)));
+            return ExitSomeFailed;
+        }
+        record.add(log);
+    }
+
+    BatchRun run(items, operation, record, pathOf);
+    if (StderrIsTerminal())
+        run.onFileStarted([&progress](qsizetype index, qsizetype count, const QString& path) {
+            progress.show(index, count, path);
+        });
+    bool allSucceeded = true;
+    run.onFileFinished([&allSucceeded](qsizetype, qsizetype, const QString& line, const QString& newPath) {
+        if (!line.startsWith(newPath + QStringLiteral(" - [OK] ")))
+            allSucceeded = false;
+    });
+    run.runAll();
+    progress.clear();
+    log.close();
+
+    if (!run.recordComplete())
+        PrintErr(QStringLiteral("lorvane-cli: the record could not be written whole\n"));
+    return allSucceeded && loadedAll && run.recordComplete() ? ExitOk : ExitSomeFailed;
+}

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "core/batch/batchrun.h"
+
+#include <QString>
+#include <QStringList>
+
+/// Runs a tag or rename batch over `items` for the command line: each
+/// recorded line and the closing "Time elapsed: " line go to standard output
+/// (LF line ends) and, when `logPath` is not empty, to that log as well
+/// (UTF-8, CR LF, replacing an existing file). A progress line goes to
+/// stderr when it is a terminal.
+///
+/// Gives the exit status: ExitOk when every file's line is an "[OK] " line
+/// of its path, the record was written whole and `loadedAll` holds;
+/// ExitSomeFailed otherwise, and also, with nothing done, when the log
+/// cannot be created (the message goes to stderr).
+int RunCliBatch(const QStringList& items, const BatchRun::Operation& operation, const BatchRun::PathOf& pathOf,
+                const QString& logPath, bool loadedAll);

@@ -1,0 +1,148 @@
+#include "cli/clibatch.h"
+#include "cli/clicommand.h"
+#include "cli/cliload.h"
+#include "cli/clioptions.h"
+#include "cli/output.h"
+
+#include "core/patterns/renameonefile.h"
+#include "core/patterns/renamesettings.h"
+#include "core/patterns/resultline.h"
+#include "core/tags/clsid3.h"
+
+namespace {
+
+const QString kHelp = QStringLiteral(
+    "Usage: lorvane-cli rename --pattern P [OPTIONS] PATH...\n"
+    "Gives MP3 files the names, and folders, that a rename pattern builds from their\n"
+    "tags, e.g. \"%ar/%al/%tn - %ti\". Folders are searched with their subfolders and\n"
+    "M3U playlists are read, as the file list loads them. An existing file is never\n"
+    "replaced. Letter case, substitutions and padding come from the settings.\n"
+    "\n"
+    "  --pattern P             the rename pattern (required)\n"
+    "  --move-to DIR           build the new paths below DIR instead of below each\n"
+    "                          file's own folders\n"
+    "  --delete-empty-folders  delete the folders a move leaves empty\n"
+    "  --dry-run               print \"old path -> new path\" lines and change nothing\n"
+    "  --settings FILE         settings file (default: the program folder's settings.ini)\n"
+    "  --log FILE              save the result lines and the time as a log (CR LF)\n"
+    "\n"
+    "Prints one result line per file, then the time elapsed.\n"
+    "Exit status: 0 all renamed, 1 some file failed or a path could not be read, 2 bad usage.\n");
+
+struct RenameRequest {
+    QString pattern;
+    RenameSettings settings;
+    bool dryRun = false;
+    QString logPath;
+    QStringList paths;
+};
+
+void addOptions(QCommandLineParser& parser)
+{
+    parser.addOption({QStringLiteral("pattern"), {}, QStringLiteral("P")});
+    parser.addOption({QStringLiteral("move-to"), {}, QStringLiteral("DIR")});
+    parser.addOption({QStringLiteral("delete-empty-folders"), {}});
+    parser.addOption({QStringLiteral("dry-run"), {}});
+    parser.addOption(SettingsOption());
+    parser.addOption({QStringLiteral("log"), {}, QStringLiteral("FILE")});
+}
+
+// The two boxes of the rename panel stand for the options of this run: set
+// when given, clear when not, whatever the settings file last saved.
+bool layOptionsOver(const QCommandLineParser& parser, RenameRequest& request, QString& error)
+{
+    const QString command = QStringLiteral("rename");
+    if (!RequiredValue(parser, command, QStringLiteral("pattern"), request.pattern, error))
+        return false;
+    request.settings.moveFolders = parser.isSet(QStringLiteral("move-to"));
+    request.settings.moveFolder.clear();
+    if (request.settings.moveFolders
+        && !RequiredValue(parser, command, QStringLiteral("move-to"), request.settings.moveFolder, error))
+        return false;
+    request.settings.deleteEmptyFolders = parser.isSet(QStringLiteral("delete-empty-folders"));
+    request.dryRun = parser.isSet(QStringLiteral("dry-run"));
+    request.logPath = parser.value(QStringLiteral("log"));
+    if (request.dryRun && parser.isSet(QStringLiteral("log"))) {
+        error = QStringLiteral("rename: --dry-run changes nothing, so it has no record for --log");
+        return false;
+    }
+    request.paths = parser.positionalArguments();
+    return true;
+}
+
+bool parseRequest(const QStringList& arguments, RenameRequest& request, int& status)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!ParseCommandLine(parser, QStringLiteral("rename"), arguments, kHelp, status))
+        return false;
+    clsINI ini;
+    QString error;
+    if (!OpenCliSettings(parser, ini, error)) {
+        status = UsageError(QStringLiteral("rename: %1").arg(error));
+        return false;
+    }
+    request.settings = RenameSettings::read(ini);
+    if (!layOptionsOver(parser, request, error)) {
+        status = UsageError(error);
+        return false;
+    }
+    return true;
+}
+
+// The preview: "old path -> new path" per file, or the file's "[ERROR] " line
+// when it cannot be renamed at all (it has gone); nothing on disk changes.
+bool printPreview(clsCollection& collection, const RenameRequest& request)
+{
+    bool allPreviewed = true;
+    for (clsID3* tag : collection.Items()) {
+        QString line;
+        const QString target = RenameOneFile(*tag, request.pattern, true, request.settings, line);
+        if (line.startsWith(tag->Filename() + QStringLiteral(" - [OK] "))) {
+            PrintOut(QStringLiteral("%1 -> %2\n").arg(tag->Filename(), target));
+        } else {
+            PrintOut(line + u'\n');
+            allPreviewed = false;
+        }
+    }
+    return allPreviewed;
+}
+
+int runRename(const QStringList& arguments)
+{
+    RenameRequest request;
+    int status = ExitOk;
+    if (!parseRequest(arguments, request, status))
+        return status;
+
+    clsCollection collection;
+    const bool loadedAll = LoadCliPaths(request.paths, collection);
+    if (request.dryRun) {
+        const bool previewed = printPreview(collection, request);
+        return previewed && loadedAll ? ExitOk : ExitSomeFailed;
+    }
+    const auto operation = [&](const QString& key) {
+        BatchFileOutcome outcome;
+        clsID3* tag = collection.item(key);
+        if (!tag)
+            return outcome;
+        const QString oldPath = tag->Filename();
+        QString line;
+        RenameOneFile(*tag, request.pattern, false, request.settings, line);
+        outcome.resultLine = line;
+        if (tag->Filename() != oldPath) {
+            collection.pathChanged(key, oldPath);
+            outcome.newPath = tag->Filename();
+        }
+        return outcome;
+    };
+    const auto pathOf = [&collection](const QString& key) { return collection.item(key)->Filename(); };
+    return RunCliBatch(collection.Keys(), operation, pathOf, request.logPath, loadedAll);
+}
+
+} // namespace
+
+CliCommand RenameCommand()
+{
+    return {QStringLiteral("rename"), QStringLiteral("rename and move MP3 files by their tags"), runRename};
+}
