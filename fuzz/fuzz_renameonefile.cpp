@@ -95,6 +95,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     QString pattern = parts[0];
     pattern.removeIf([](QChar c) { return c.unicode() < 32; });
     const RenameSettings settings = settingsFrom(data[0], data[1], parts[8]);
+    for (int i = 1; i < 8; ++i)
+        if (settings.substitutions
+            && MostSubstitutedLength(parts[i].size(), settings.substitutionList) > kMostFuzzedValueLength)
+            return 0;
 
     clsID3 tag;
     tag.setFilename(fixture().oldPath);

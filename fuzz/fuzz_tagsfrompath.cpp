@@ -58,6 +58,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     settings.caseName = data[0] & 3;
     settings.substitutionsOn = (data[0] & 4) != 0;
     settings.substitutions = ParseSubstitutions(parts[2]);
+    if (settings.substitutionsOn && MostSubstitutedLength(path.size(), settings.substitutions) > kMostFuzzedValueLength)
+        return 0;
 
     clsID3 tag = sentinelTag();
     TagsFromPath(tag, path, pattern, settings);

@@ -40,3 +40,24 @@ inline QStringList FuzzTextParts(const uint8_t* data, size_t size, qsizetype cou
         parts.append(QString());
     return parts;
 }
+
+#include "core/patterns/substitutions.h"
+
+/// The most characters `ApplySubstitutions` can make of `length` characters:
+/// each pair may put its `to` in place of every `from`. A list whose pairs
+/// feed each other grows a value exponentially, as its user asked; targets
+/// leave such lists out instead of spending their time and memory on them.
+inline qint64 MostSubstitutedLength(qint64 length, const SubstitutionList& list)
+{
+    for (const Substitution& pair : list) {
+        if (pair.from.isEmpty() || pair.to.size() <= pair.from.size())
+            continue;
+        length *= (pair.to.size() + pair.from.size() - 1) / pair.from.size();
+        if (length > (qint64(1) << 40))
+            break;
+    }
+    return length;
+}
+
+/// Values longer than this after substitutions are left out (see above).
+inline constexpr qint64 kMostFuzzedValueLength = 100000;
