@@ -63,8 +63,12 @@ ExecPlan planFor(const QStringList& arguments, const ChildOptions& options)
     return plan;
 }
 
+// Root ignores permissions, so it gives the work to user 65534; any other
+// user is bound by them already and stays who it is.
 bool becomeNobody()
 {
+    if (::geteuid() != 0)
+        return true;
     return ::setgroups(0, nullptr) == 0 && ::setresgid(kNobody, kNobody, kNobody) == 0
         && ::setresuid(kNobody, kNobody, kNobody) == 0;
 }
@@ -176,6 +180,8 @@ QByteArray RunAsNobody(const std::function<void(int resultFd)>& work)
 
 bool ChownTree(const QString& path, uid_t uid)
 {
+    if (::geteuid() != 0)
+        return true;  // the files are the running user's, who is unprivileged
     bool ok = ::lchown(QFile::encodeName(path).constData(), uid, uid) == 0;
     if (QFileInfo(path).isDir() && !QFileInfo(path).isSymLink()) {
         QDirIterator it(path, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,

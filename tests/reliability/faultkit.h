@@ -19,7 +19,7 @@ inline constexpr uid_t kNobody = 65534;
 /// How a child process is started.
 struct ChildOptions {
     QString configHome;          ///< XDG_CONFIG_HOME of the child (its settings)
-    bool asNobody = false;       ///< run as user and group 65534, no other groups
+    bool asNobody = false;       ///< run as user and group 65534, no other groups (when root)
     qint64 fileSizeLimit = -1;   ///< RLIMIT_FSIZE in bytes (SIGXFSZ ignored) when >= 0
     QString outputPath;          ///< standard output goes here (empty: discarded)
 };
@@ -41,7 +41,7 @@ ChildEnd WaitForChild(pid_t pid, const ChildOptions& options);
 /// `StartCli` and `WaitForChild` in one.
 ChildEnd RunCli(const QStringList& arguments, const ChildOptions& options);
 
-/// Runs `work` in a forked child as user and group 65534; what the child
+/// Runs `work` in a forked child as user and group 65534 (when root); what the child
 /// writes to the descriptor it gets comes back as the result. Core code run
 /// this way meets permissions as a user does (root ignores them).
 QByteArray RunAsNobody(const std::function<void(int resultFd)>& work);
@@ -49,7 +49,8 @@ QByteArray RunAsNobody(const std::function<void(int resultFd)>& work);
 /// Writes the whole text to a descriptor (the child's report).
 void WriteAll(int fd, const QByteArray& bytes);
 
-/// Gives a file or a whole folder tree to user and group `uid`.
+/// Gives a file or a whole folder tree to user and group `uid` (when root;
+/// otherwise the files stay the running user's).
 bool ChownTree(const QString& path, uid_t uid);
 
 /// SHA-256 of a file's bytes, hex ("" when it cannot be read).

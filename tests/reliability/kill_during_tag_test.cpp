@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -160,17 +161,22 @@ TEST_F(KillDuringTag, EveryFileIsOldOrNewAndTheAudioIsIntact)
     ASSERT_GT(cleanRun, 0);
 
     std::mt19937 random(20240611);
-    std::uniform_int_distribution<qint64> delay(0, cleanRun);
+    // The kill comes at a random moment up to `limit`; the limit follows the
+    // runs' real length (shorter after a run that ended first), so that the
+    // kills keep landing inside runs on a fast or a loaded machine alike.
+    qint64 limit = cleanRun;
     Tally tally;
     int killed = 0;
     for (int trial = 0; trial < kTrials; ++trial) {
         const QString folder = freshFolder(QStringLiteral("trial"));
         const pid_t pid = StartCli(tagArguments(folder, m_comment), m_options);
         ASSERT_GT(pid, 0);
-        std::this_thread::sleep_for(std::chrono::microseconds(delay(random)));
+        std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, limit)(random)));
         ::kill(pid, SIGKILL);
         const ChildEnd end = WaitForChild(pid, m_options);
-        killed += end.signal == SIGKILL ? 1 : 0;
+        const bool wasKilled = end.signal == SIGKILL;
+        killed += wasKilled ? 1 : 0;
+        limit = wasKilled ? std::min(limit * 9 / 8, 2 * cleanRun) : std::max<qint64>(limit * 3 / 4, 1000);
         checkAfterKill(folder, v, tally, trial);
         if (HasFatalFailure())
             return;
@@ -178,7 +184,7 @@ TEST_F(KillDuringTag, EveryFileIsOldOrNewAndTheAudioIsIntact)
     }
     const int files = kTrials * int(kNames.size());
     std::cout << "[ kill ] " << kTrials << " trials (" << killed << " killed before their end, "
-              << tally.trialsKilledMidway << " between files), " << files << " files checked: " << tally.filesOld
+              << tally.trialsKilledMidway << " leaving old and new files side by side), " << files << " files checked: " << tally.filesOld
               << " old, " << tally.filesNew << " new, 0 lost; " << tally.trialsWithLeftovers
               << " trials left a temporary file, cleaned by the next rewrite\n";
     EXPECT_EQ(tally.filesOld + tally.filesNew, files);
