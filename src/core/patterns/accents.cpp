@@ -44,6 +44,46 @@ bool isAscii(const QString& text)
     return true;
 }
 
+/// The canonical decomposition, one character at a time. Qt decomposes a
+/// whole text in place and moves the rest of it for every character that
+/// grows, which takes time in the square of the length on long accented
+/// text (a long comment tag). Marks stay in their written order; the
+/// composition at the end puts the kept ones in canonical order.
+QString decomposeEachCharacter(const QString& text)
+{
+    QString out;
+    out.reserve(text.size() + text.size() / 2);
+    for (qsizetype i = 0; i < text.size();) {
+        const qsizetype units =
+            text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate() ? 2 : 1;
+        const QStringView character = QStringView(text).sliced(i, units);
+        if (character.front().unicode() < 0x80)
+            out.append(character);
+        else
+            out.append(character.toString().normalized(QString::NormalizationForm_D));
+        i += units;
+    }
+    return out;
+}
+
+/// A vowel or final consonant jamo: it composes with the jamo before it into
+/// one Hangul syllable, the only letters that compose with a letter before
+/// them (every other second part of a composition is a mark).
+bool continuesHangulSyllable(char32_t c)
+{
+    return (c >= 0x1161 && c <= 0x1175) || (c >= 0x11A8 && c <= 0x11C2);
+}
+
+/// Appends a base character with its marks, composed, and empties it.
+void appendComposed(QString& out, QString& cluster)
+{
+    if (cluster.size() == 1 && cluster.front().unicode() < 0x80)
+        out.append(cluster);
+    else if (!cluster.isEmpty())
+        out.append(cluster.normalized(QString::NormalizationForm_C));
+    cluster.clear();
+}
+
 } // namespace
 
 QString TrimDiacritics(const QString& text)
@@ -51,10 +91,12 @@ QString TrimDiacritics(const QString& text)
     if (isAscii(text))
         return text;
     // Decomposed, an accented letter is its base letter followed by marks; the
-    // marks after a Latin base go, all others are composed again at the end.
-    const QString decomposed = text.normalized(QString::NormalizationForm_D);
+    // marks after a Latin base go, all others are composed again. Each base
+    // with its marks is composed on its own, for the reason given above.
+    const QString decomposed = decomposeEachCharacter(text);
     QString out;
     out.reserve(decomposed.size());
+    QString cluster;
     bool afterLatinLetter = false;
     for (qsizetype i = 0; i < decomposed.size(); ++i) {
         char32_t c = decomposed.at(i).unicode();
@@ -65,16 +107,19 @@ QString TrimDiacritics(const QString& text)
         }
         if (isCombiningMark(c)) {
             if (!afterLatinLetter)
-                out.append(decomposed.mid(i, units));
+                cluster.append(decomposed.mid(i, units));
         } else {
+            if (!continuesHangulSyllable(c))
+                appendComposed(out, cluster);
             afterLatinLetter = QChar::isLetter(c) && QChar::script(c) == QChar::Script_Latin;
             const QStringView plain = plainSpelling(c);
             if (plain.isEmpty())
-                out.append(decomposed.mid(i, units));
+                cluster.append(decomposed.mid(i, units));
             else
-                out.append(plain);
+                cluster.append(plain);
         }
         i += units - 1;
     }
-    return out.normalized(QString::NormalizationForm_C);
+    appendComposed(out, cluster);
+    return out;
 }

@@ -35,6 +35,19 @@ StoredFrame Converted(int major, const Id3v2Frame& frame)
     return stored;
 }
 
+// Four capitals or digits. Bytes in a frame header's place that are no id
+// are junk, not a frame: written into a new tag they would make it unreadable
+// to others (and to us, whose reader then takes its sizes for plain numbers).
+bool IsWellFormedId(QByteArrayView id)
+{
+    if (id.size() != 4)
+        return false;
+    for (const char c : id)
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    return true;
+}
+
 } // namespace
 
 FrameStore CollectID3v2Frames(QByteArrayView wholeTag)
@@ -56,7 +69,7 @@ FrameStore CollectID3v2Frames(QByteArrayView wholeTag)
         if (frame.skipped || frame.data.isEmpty())
             continue;
         StoredFrame stored = Converted(header.major, frame);
-        if (!stored.id.isEmpty())
+        if (IsWellFormedId(stored.id))
             store.append(std::move(stored));
     }
     return store;

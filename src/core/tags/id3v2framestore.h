@@ -16,6 +16,7 @@ struct StoredFrame {
 using FrameStore = QList<StoredFrame>;
 
 /// The collecting pass over a whole ID3v2 tag (header included, as found at
-/// the start of a file): every frame except "CRM", "SEEK", empty frames and
-/// compressed or encrypted ones. It touches no tag fields.
+/// the start of a file): every frame except "CRM", "SEEK", empty frames,
+/// compressed or encrypted ones, and junk whose id is not four capitals or
+/// digits. It touches no tag fields.
 FrameStore CollectID3v2Frames(QByteArrayView wholeTag);

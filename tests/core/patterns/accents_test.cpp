@@ -39,4 +39,15 @@ TEST(Accents, EveryLatin1LetterBecomesAscii)
     }
 }
 
+// Long values (a comment tag of a megabyte) are folded piece by piece, so
+// the work grows with the length, not with its square; the result is the same
+// as for the pieces one by one.
+TEST(Accents, LongTextFoldsLikeItsPieces)
+{
+    const QString piece = QString::fromUtf8("Ǘ ά한 ø e\u0301x\u0323\u0301 Ἀθῆναι ");
+    const int repeats = 20000;
+    EXPECT_EQ(TrimDiacritics(piece.repeated(repeats)), TrimDiacritics(piece).repeated(repeats));
+    EXPECT_EQ(TrimDiacritics(QString(100000, QChar(0x01D8))), QString(100000, u'u'));
+}
+
 } // namespace

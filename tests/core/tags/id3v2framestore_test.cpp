@@ -76,6 +76,17 @@ TEST(CollectID3v2Frames, SkipsWhatCannotOrMustNotBeCarriedOver)
     EXPECT_EQ(store23.value(0).data, QByteArray("\0z", 2));
 }
 
+TEST(CollectID3v2Frames, JunkWhoseIdIsNoIdIsLeftOut)
+{
+    for (int major : {3, 4}) {
+        const QByteArray tag = Id3v2Tag({
+            TextFrame("TIT2", u"Title"), {QByteArray("\0]\xA7\xC4", 4), "junk"}, {"priv", "lower case"},
+            {"PRIV", "kept"}, {QByteArray("TP\0\0", 4), "short"},
+        }, {.major = major});
+        EXPECT_EQ(Ids(CollectID3v2Frames(tag)), "TIT2 PRIV") << major;
+    }
+}
+
 TEST(CollectID3v2Frames, UnsynchronisationIsRemoved)
 {
     const QByteArray data("\0\xFF\xE0\xFF\x00\xFF", 6);

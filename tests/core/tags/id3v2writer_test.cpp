@@ -498,3 +498,23 @@ TEST_F(ID3v2WriterFile, FramesOfOlderVersionsAreCarriedOverConverted)
         EXPECT_EQ(audioOf(after), m_audio) << c.name;
     }
 }
+
+// Bytes in a frame's place whose id is no id are junk: carried into a 2.4 tag
+// they made it unreadable past them (its sizes were then taken as plain).
+TEST_F(ID3v2WriterFile, JunkInPlaceOfAFrameIsNotCarriedOver)
+{
+    using namespace Mp3Builder;
+    const Mp3Builder::Frame junk{QByteArray("\0]\xA7\xC4", 4), QByteArray(256, '\xD9')};
+    const Mp3Builder::Frame lowerCase{"priv", "x"};
+    const Mp3Builder::Frame kept{"PRIV", QByteArray("owner\0", 6) + "data"};
+    const QString path = makeFile(Id3v2Tag({junk, lowerCase, kept, TextFrame("TIT2", u"old")}) + m_audio);
+    clsID3 tag;
+    tag.setFilename(path);
+    tag.Title = QStringLiteral("new");
+    ASSERT_TRUE(update(tag, 1));
+    const QByteArray after = readAll(path);
+    const QList<WrittenFrame> frames = framesOf(after);
+    EXPECT_EQ(idsOf(frames), (QByteArrayList{"TIT2", "PRIV"}));
+    EXPECT_EQ(frames.value(1).data, kept.data);
+    EXPECT_EQ(audioOf(after), m_audio);
+}
