@@ -512,7 +512,7 @@ TEST_F(ID3v2WriterFile, JunkInPlaceOfAFrameIsNotCarriedOver)
     tag.setFilename(path);
     tag.Title = QStringLiteral("new");
     ASSERT_TRUE(update(tag, 1));
-    const QByteArray after = readAll(path);
+    const QByteArray after = Mp3Builder::ReadFile(path);
     const QList<WrittenFrame> frames = framesOf(after);
     EXPECT_EQ(idsOf(frames), (QByteArrayList{"TIT2", "PRIV"}));
     EXPECT_EQ(frames.value(1).data, kept.data);
