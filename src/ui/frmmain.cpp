@@ -10,7 +10,11 @@
 #include "ui/mainwindow/icons.h"
 #include "ui/mainwindow/listprompteradapter.h"
 #include "ui/mainwindow/windowposition.h"
+#include "ui/panels/renamepanel.h"
+#include "ui/panels/tagpanel.h"
 #include "ui/prompter.h"
+#include "ui/runs/busydialogpresenter.h"
+#include "ui/runs/runcontroller.h"
 
 #include <QCloseEvent>
 #include <QFile>
@@ -71,11 +75,6 @@ void frmMain::initFileList()
     UpdateListBackground();
 }
 
-void frmMain::UpdateOptionStates()
-{
-    // The panels' check boxes arrive with the tag and rename panels.
-}
-
 void frmMain::guarded(const char* procedure, const std::function<void()>& body)
 {
     try {
@@ -129,7 +128,9 @@ void frmMain::SaveOnExit()
     if (m_list && m_list->view())
         m_list->view()->viewport()->removeEventFilter(this);
     WriteSetting(m_ini, Settings::System::PanelProportion, FormatPanelProportion(m_splitter->proportionPercent()));
-    // The chosen patterns are written by the pattern combos of the panels.
+    // A pattern typed but never picked from a list is kept too.
+    WriteSetting(m_ini, Settings::Rename::SelectedPattern, m_rename->renamePattern());
+    WriteSetting(m_ini, Settings::Tagging::SelectedPattern, m_tag->taggingPattern());
     SaveWindowPos(*this, m_ini, kMainWindowPosKeys);
     m_list->saveColumnLayout();
 }

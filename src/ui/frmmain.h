@@ -7,6 +7,7 @@
 #include <functional>
 #include <memory>
 
+class BusyDialogPresenter;
 class clsINI;
 class clsListViewFrontend;
 class clsPopMenu;
@@ -20,7 +21,12 @@ class QTabWidget;
 class QTimer;
 class QToolBar;
 class QWidget;
+class RenamePanel;
+class RenameRunController;
+class TagPanel;
+class TagRunController;
 struct ErrorInfo;
+struct PatternDialogContext;
 
 /// The main window: menus, toolbar, the file list left and the two mode
 /// tabs right of a splitter, and the status bar. Its settings come from the
@@ -60,7 +66,13 @@ public:
     /// each tick stops the status-bar timer).
     void startKeyDownTimer();
 
+    /// Reloads the stored pattern list into both panels' pattern combos and
+    /// shows each panel's chosen pattern.
+    void RefreshPatterns();
+
     clsListViewFrontend& fileList() { return *m_list; }
+    TagPanel& tagPanel() { return *m_tag; }
+    RenamePanel& renamePanel() { return *m_rename; }
     clsPopMenu& popMenus() { return *m_popMenu; }
     clsSplitter& splitter() { return *m_splitter; }
 
@@ -95,6 +107,24 @@ private:
     void buildStatusBar();
     void initFileList();
 
+    // The mode panels and their runs (mainwindow/panels.cpp).
+    void buildPanels();
+    void buildRuns();
+    void connectPanels();
+    void tagGo();
+    void renameGo();
+    QString currentKey() const;
+
+    // The dialogs the window opens (mainwindow/dialogs.cpp).
+    PatternDialogContext patternContext();
+    void showSettings();
+    void showSubstitutions(bool rename);
+    void showTaggingPatterns(int position);
+    void showRenamePatterns(const QString& pattern);
+    void addPattern(bool rename);
+    void showMpegInfo(const QString& key);
+    void showExport();
+
     // Commands.
     void routePopupClick(const QString& key, int position);
     void showAbout();
@@ -124,6 +154,11 @@ private:
     QWidget* m_pcbMain = nullptr;
     QTabWidget* m_tabModes = nullptr;
     QWidget* m_pcbModes[2] = {nullptr, nullptr};
+    TagPanel* m_tag = nullptr;
+    RenamePanel* m_rename = nullptr;
+    std::unique_ptr<BusyDialogPresenter> m_busy;
+    std::unique_ptr<TagRunController> m_tagRun;
+    std::unique_ptr<RenameRunController> m_renameRun;
     QToolBar* m_tlbMainToolbar = nullptr;
     QTimer* m_tmrStatusBar = nullptr;
     QTimer* m_tmrKeyDown = nullptr;

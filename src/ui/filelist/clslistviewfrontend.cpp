@@ -148,6 +148,16 @@ QString clsListViewFrontend::addFile(const QString& cleanPath)
     return key;
 }
 
+void clsListViewFrontend::addLoadedKey(const QString& key)
+{
+    m_model->appendKey(key);
+}
+
+void clsListViewFrontend::flushLoadedRows()
+{
+    m_model->flushPending();
+}
+
 QStringList clsListViewFrontend::getSelectedItemsID() const
 {
     // Walk the selection's row ranges, not every row: the cost follows the

@@ -48,6 +48,12 @@ public:
     /// key, or "" when the path is already in the list. Rows added in a run
     /// reach the view together when the event loop next runs.
     QString addFile(const QString& cleanPath);
+    /// Adds the row of a key the collection already holds (a loader filed
+    /// it), without reading the file again; it reaches the view with the
+    /// next `flushLoadedRows` or when the event loop next runs.
+    void addLoadedKey(const QString& key);
+    /// Shows the rows added since the last flush, in one step.
+    void flushLoadedRows();
     /// The selected rows' item keys in display order.
     QStringList getSelectedItemsID() const;
     /// Redraws the row of `key` from its tag object.

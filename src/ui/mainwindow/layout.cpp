@@ -21,17 +21,15 @@ namespace {
 // 135 twips from the right one.
 constexpr QMargins kWorkingAreaMargins{5, 5, 9, 5};
 
-QWidget* modePage(const char* pageName, const char* panelName, QWidget* parent)
+// A tab's page; its panel joins it in `buildPanels`.
+QWidget* modePage(const char* pageName, QWidget* parent)
 {
     auto* page = new QWidget(parent);
     page->setObjectName(QString::fromLatin1(pageName));
     page->setAutoFillBackground(true);
     page->setBackgroundRole(QPalette::Button);
-    auto* panel = new QWidget(page);
-    panel->setObjectName(QString::fromLatin1(panelName));
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(3, 3, 3, 3);
-    layout->addWidget(panel);
     return page;
 }
 
@@ -66,14 +64,15 @@ void frmMain::buildWorkingArea()
     connect(m_list.get(), &clsListViewFrontend::statusMessage, this, &frmMain::showStatus);
     connect(m_list.get(), &clsListViewFrontend::emptyListContextMenuRequested, this,
             [this](const QPoint& globalPos) { m_popMenu->ShowPopupMenu(QStringLiteral("mp3Menu-f"), globalPos); });
+    connect(m_list.get(), &clsListViewFrontend::mpegInfoRequested, this, &frmMain::showMpegInfo);
     // Rows come and go through loads, Delete and the list's own commands.
     connect(m_list.get(), &clsListViewFrontend::listEmptyChanged, this, &frmMain::UpdateListBackground);
 }
 
 void frmMain::BuildModeTabs()
 {
-    m_pcbModes[0] = modePage("pcbModes0", "pcbTag", m_tabModes);
-    m_pcbModes[1] = modePage("pcbModes1", "pcbRename", m_tabModes);
+    m_pcbModes[0] = modePage("pcbModes0", m_tabModes);
+    m_pcbModes[1] = modePage("pcbModes1", m_tabModes);
     m_tabModes->addTab(m_pcbModes[0], QStringLiteral("Tag Mode"));
     m_tabModes->addTab(m_pcbModes[1], QStringLiteral("File-Rename Mode"));
     m_tabModes->tabBar()->setTabData(0, QStringLiteral("TAB_TAG"));
@@ -82,6 +81,8 @@ void frmMain::BuildModeTabs()
         if (index >= 0 && index != m_mode)
             SwitchMode(index);
     });
+    buildPanels();
+    RefreshPatterns();
     SwitchMode(0);
 }
 
@@ -96,12 +97,6 @@ void frmMain::SwitchMode(int mode)
     RefreshSelectionPanels(mode);
 }
 
-void frmMain::RefreshSelectionPanels(int mode)
-{
-    // The tag and rename panels fill themselves from the selection once
-    // they are part of the window.
-    Q_EMIT selectionPanelsRefreshed(mode);
-}
 
 void frmMain::UpdateListBackground()
 {

@@ -7,7 +7,6 @@
 #include "core/settings/readsetting.h"
 #include "ui/dialogs/frmbusydialog.h"
 #include "ui/filelist/clslistviewfrontend.h"
-#include "ui/filelist/filelistmodel.h"
 #include "ui/mainwindow/loadreporttext.h"
 #include "ui/prompter.h"
 
@@ -132,8 +131,7 @@ void frmMain::loadBehindBusyDialog(const QStringList& paths)
     });
     loader.load(paths);
     busy.finishOpening();
-    if (auto* model = qobject_cast<FileListModel*>(m_list->view()->model()))
-        model->flushPending();
+    m_list->flushLoadedRows();
 
     UpdateListBackground();
     const LoadReport& report = loader.report();
@@ -144,10 +142,8 @@ void frmMain::loadBehindBusyDialog(const QStringList& paths)
 void frmMain::appendLoadedRow(const QString& key)
 {
     // The loader has filed the tag object in the list's collection; the row
-    // is all that is missing. The model takes it without reading the file
-    // a second time.
-    if (auto* model = qobject_cast<FileListModel*>(m_list->view()->model()))
-        model->appendKey(key);
+    // is all that is missing.
+    m_list->addLoadedKey(key);
 }
 
 bool frmMain::acceptsDrop(const QEvent* event) const

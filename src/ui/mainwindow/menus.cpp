@@ -50,8 +50,7 @@ void frmMain::buildFileMenu()
     file->addSeparator();
     m_mnuExport = file->addMenu(QStringLiteral("&Export MP3 List To"));
     m_mnuExport->setObjectName(QStringLiteral("mnuExport"));
-    // The export dialog is not part of the program yet.
-    addItem(m_mnuExport, QStringLiteral("&TXT..."), "mnuExportTXT")->setEnabled(false);
+    QAction* exportTxt = addItem(m_mnuExport, QStringLiteral("&TXT..."), "mnuExportTXT");
     file->addSeparator();
     QAction* exitItem = addItem(file, QStringLiteral("E&xit"), "mnuExit", 4);
     exitItem->setShortcut(QKeySequence::Quit);
@@ -60,19 +59,23 @@ void frmMain::buildFileMenu()
     connect(addFiles, &QAction::triggered, this, [this] { OpenFiles(true); });
     connect(openFolder, &QAction::triggered, this, [this] { OpenFolder(false); });
     connect(addFolder, &QAction::triggered, this, [this] { OpenFolder(true); });
+    connect(exportTxt, &QAction::triggered, this, &frmMain::showExport);
     connect(exitItem, &QAction::triggered, this, &QWidget::close);
 }
 
 void frmMain::buildOptionsMenu()
 {
     QMenu* options = addMenu(menuBar(), QStringLiteral("&Options"), "mnuOptions");
-    // The substitution and settings dialogs are not part of the program yet.
-    addItem(options, QStringLiteral("T&ag Substitutions..."), "mnuTagSubstitutions")->setEnabled(false);
-    addItem(options, QStringLiteral("File-R&ename Substitutions..."), "mnuRenameSubstitutions")->setEnabled(false);
+    QAction* tagSubstitutions = addItem(options, QStringLiteral("T&ag Substitutions..."), "mnuTagSubstitutions");
+    QAction* renameSubstitutions =
+        addItem(options, QStringLiteral("File-R&ename Substitutions..."), "mnuRenameSubstitutions");
     options->addSeparator();
     QAction* settings = addItem(options, QStringLiteral("&Settings..."), "mnuSettings", 5);
     settings->setShortcut(QKeySequence::Preferences);
-    settings->setEnabled(false);
+
+    connect(tagSubstitutions, &QAction::triggered, this, [this] { showSubstitutions(false); });
+    connect(renameSubstitutions, &QAction::triggered, this, [this] { showSubstitutions(true); });
+    connect(settings, &QAction::triggered, this, &frmMain::showSettings);
 }
 
 void frmMain::buildViewMenu()

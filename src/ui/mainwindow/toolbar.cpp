@@ -44,8 +44,7 @@ void frmMain::BuildToolbar()
     addFolder->setPopupMode(QToolButton::InstantPopup);
     m_tlbMainToolbar->addSeparator();
     QToolButton* settings = toolButton(m_tlbMainToolbar, "SETTINGS", "TLB_SETTINGS", QStringLiteral("Settings"));
-    // The settings dialog is not part of the program yet.
-    settings->setEnabled(false);
+    connect(settings, &QToolButton::clicked, this, &frmMain::showSettings);
     m_tlbMainToolbar->addSeparator();
     QToolButton* about = toolButton(m_tlbMainToolbar, "ABOUT", "TLB_ABOUT", QStringLiteral("About"));
     connect(about, &QToolButton::clicked, this, &frmMain::showAbout);

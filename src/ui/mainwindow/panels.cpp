@@ -1,0 +1,112 @@
+// The two mode panels on the tabs, the selection refresh that feeds them,
+// and the tag and rename runs their "Go" buttons start.
+#include "ui/frmmain.h"
+
+#include "core/patternstore/patternsfile.h"
+#include "core/settings/readsetting.h"
+#include "ui/filelist/clslistviewfrontend.h"
+#include "ui/panels/renamepanel.h"
+#include "ui/panels/tagpanel.h"
+#include "ui/runs/busydialogpresenter.h"
+#include "ui/runs/runcontroller.h"
+
+#include <QLayout>
+#include <QLineEdit>
+#include <QTableView>
+
+#include <algorithm>
+
+void frmMain::buildPanels()
+{
+    clsCollection& collection = m_list->collection();
+    m_tag = new TagPanel(m_ini, collection, m_pcbModes[0]);
+    m_pcbModes[0]->layout()->addWidget(m_tag);
+    m_rename = new RenamePanel(m_ini, collection, m_prompter, m_programFolder, m_pcbModes[1]);
+    m_pcbModes[1]->layout()->addWidget(m_rename);
+
+    QWidget* viewport = m_list->view()->viewport();
+    m_tag->setCellEditorOpenQuery([viewport] {
+        // The cell editor is the viewport's line edit; a closed one is
+        // hidden until it is deleted.
+        const auto editors = viewport->findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly);
+        return std::any_of(editors.begin(), editors.end(), [](const QLineEdit* e) { return !e->isHidden(); });
+    });
+    m_rename->setSelectionSource([this] { return m_list->getSelectedItemsID(); }, [this] { return currentKey(); });
+    buildRuns();
+    connectPanels();
+}
+
+void frmMain::buildRuns()
+{
+    m_busy = std::make_unique<BusyDialogPresenter>(m_prompter, this);
+    const RunEnvironment environment{m_ini, m_list->collection(), m_prompter, *m_busy, m_programFolder, this};
+    m_tagRun = std::make_unique<TagRunController>(environment, [this] { return m_tag->FillDefaultTagsArray(); });
+    m_renameRun = std::make_unique<RenameRunController>(environment);
+    const auto refreshRow = [this](const QString& key) { m_list->refreshItem(key); };
+    m_tagRun->setRowRefresher(refreshRow);
+    m_renameRun->setRowRefresher(refreshRow);
+}
+
+void frmMain::connectPanels()
+{
+    connect(m_tag, &TagPanel::goRequested, this, &frmMain::tagGo);
+    connect(m_rename, &RenamePanel::goRequested, this, &frmMain::renameGo);
+    connect(m_tag, &TagPanel::addPatternRequested, this, [this] { addPattern(false); });
+    connect(m_rename, &RenamePanel::addPatternRequested, this, [this] { addPattern(true); });
+    connect(m_tag, &TagPanel::patternOptionsRequested, this, &frmMain::showTaggingPatterns);
+    connect(m_rename, &RenamePanel::patternOptionsRequested, this, &frmMain::showRenamePatterns);
+}
+
+QString frmMain::currentKey() const
+{
+    const QModelIndex current = m_list->view()->currentIndex();
+    return current.isValid() ? m_list->keyAt(current.row()) : QString();
+}
+
+void frmMain::tagGo()
+{
+    guarded("cmdSApply_Click", [this] {
+        m_tagRun->Go(m_list->getSelectedItemsID(), m_tag->taggingPattern());
+        RefreshSelectionPanels(m_mode);
+    });
+}
+
+void frmMain::renameGo()
+{
+    guarded("cmdRApply_Click", [this] {
+        m_renameRun->Go(m_list->getSelectedItemsID(), m_rename->renamePattern());
+        RefreshSelectionPanels(m_mode);
+    });
+}
+
+void frmMain::RefreshSelectionPanels(int mode)
+{
+    if (!m_tag || !m_rename)
+        return;
+    // Only the shown panel follows the selection; switching tabs refreshes
+    // the other one.
+    if (mode == 1)
+        m_rename->UpdateRenamePreview();
+    else
+        m_tag->RefreshSelection(m_list->getSelectedItemsID());
+    Q_EMIT selectionPanelsRefreshed(mode);
+}
+
+void frmMain::UpdateOptionStates()
+{
+    if (!m_tag || !m_rename)
+        return;
+    m_tag->UpdateOptionStates();
+    m_rename->UpdateOptionStates();
+}
+
+void frmMain::RefreshPatterns()
+{
+    if (!m_tag || !m_rename)
+        return;
+    // A missing list is created empty; one that cannot be read shows as one
+    // empty entry, as an empty one does.
+    const QStringList patterns = ReadPatternList(PatternsFilePath(m_programFolder));
+    m_tag->setPatterns(patterns, ReadSetting(m_ini, Settings::Tagging::SelectedPattern));
+    m_rename->setPatterns(patterns, ReadSetting(m_ini, Settings::Rename::SelectedPattern));
+}
