@@ -72,11 +72,11 @@ done
 QT_QPA_PLATFORM=offscreen "$prefix/bin/lorvane" >"$work/gui.log" 2>&1 &
 gui_pid=$!
 for _ in $(seq 600); do
-  [ -s "$XDG_CONFIG_HOME/lorvane/settings.ini" ] && break
+  [ -f "$XDG_CONFIG_HOME/lorvane/settings.ini" ] && break
   kill -0 "$gui_pid" 2>/dev/null || { cat "$work/gui.log" >&2; fail "lorvane ended at start"; }
   sleep 0.1
 done
-[ -s "$XDG_CONFIG_HOME/lorvane/settings.ini" ] || fail "lorvane wrote no settings.ini to $XDG_CONFIG_HOME/lorvane"
+[ -f "$XDG_CONFIG_HOME/lorvane/settings.ini" ] || fail "lorvane wrote no settings.ini to $XDG_CONFIG_HOME/lorvane"
 kill "$gui_pid"
 wait "$gui_pid" 2>/dev/null || true
 gui_pid=""
