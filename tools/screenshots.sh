@@ -19,14 +19,16 @@ build/ui-tests --gtest_brief=1 \
   --gtest_filter='ScreensTest.*:Screens.*:PanelScreens.*:PatternManager.TaggingPreview*:MainWindowScreens.*'
 
 # Each README picture and the rendered pictures that can stand for it, the
-# best first: the main window in each mode once it is drawn with its panel,
-# otherwise the panel alone.
+# best first. A name with a leading "?" is left out while no test draws it
+# (the main window in File-Rename Mode, until a test renders the window with
+# its panels).
 pictures=(
-  "main-window-tag-mode.png     mainwindow-tagmode mainwindow-files"
-  "main-window-rename-mode.png  mainwindow-renamemode renamepanel"
-  "tag-panel.png                tagpanel"
-  "pattern-manager.png          frmPatternsTagging"
-  "summary.png                  summary"
+  "main-window-tag-mode.png      mainwindow-tagmode mainwindow-files"
+  "?main-window-rename-mode.png  mainwindow-renamemode"
+  "tag-panel.png                 tagpanel"
+  "rename-panel.png              renamepanel"
+  "pattern-manager.png           frmPatternsTagging"
+  "summary.png                   summary"
 )
 target=doc/screenshots
 mkdir -p "$target"
@@ -37,9 +39,11 @@ for entry in "${pictures[@]}"; do
   for source in $sources; do
     if [ -s "$shots/$source.png" ]; then found=$shots/$source.png; break; fi
   done
+  optional=false
+  if [ "${name#\?}" != "$name" ]; then optional=true; name=${name#\?}; fi
   if [ -z "$found" ]; then
     echo "no picture for $name (looked for: $sources)" >&2
-    status=1
+    $optional || status=1
     continue
   fi
   cp "$found" "$target/$name"
