@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev libgl-dev
   clang-14 libclang-rt-14-dev
   python3 python3-mutagen lame twolame
+  desktop-file-utils appstream librsvg2-bin groff-base man-db
 )
 
 missing=()
