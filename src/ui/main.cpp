@@ -10,6 +10,8 @@ int main(int argc, char** argv)
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("lorvane"));
     QApplication::setApplicationVersion(QStringLiteral(LORVANE_VERSION));
+    // Docks and task switchers find the menu entry, and with it the icon.
+    QGuiApplication::setDesktopFileName(QStringLiteral("lorvane"));
 
     // The window creates settings.ini in this folder when it is missing.
     const QString programFolder = ProgramFolder();

@@ -49,10 +49,11 @@ QPixmap drawProgramIcon(int size)
 
 QIcon ProgramIcon()
 {
-    QIcon icon;
+    QIcon drawn;
     for (int size : {16, 24, 32, 48, 64})
-        icon.addPixmap(drawProgramIcon(size));
-    return icon;
+        drawn.addPixmap(drawProgramIcon(size));
+    // The installed icon of the desktop theme, when there is one.
+    return QIcon::fromTheme(QStringLiteral("lorvane"), drawn);
 }
 
 QIcon ContextIcon(int index)
