@@ -16,19 +16,17 @@ export QT_QPA_PLATFORM=offscreen LORVANE_SCREENSHOTS=$shots
 # One look whatever the desktop: Qt's own style, and a screen of one scale.
 export QT_STYLE_OVERRIDE=Fusion QT_SCALE_FACTOR=1
 build/ui-tests --gtest_brief=1 \
-  --gtest_filter='ScreensTest.*:Screens.*:PanelScreens.*:PatternManager.TaggingPreview*:MainWindowScreens.*'
+  --gtest_filter='ScreensTest.*:Screens.*:PanelScreens.*:PatternManager.TaggingPreview*:MainWindowScreens.*:WindowScreensTest.*'
 
 # Each README picture and the rendered pictures that can stand for it, the
-# best first. A name with a leading "?" is left out while no test draws it
-# (the main window in File-Rename Mode, until a test renders the window with
-# its panels).
+# best first. A name with a leading "?" may be missing.
 pictures=(
-  "main-window-tag-mode.png      mainwindow-tagmode mainwindow-files"
-  "?main-window-rename-mode.png  mainwindow-renamemode"
+  "main-window-tag-mode.png      window-tagmode mainwindow-files"
+  "main-window-rename-mode.png   window-renamemode"
   "tag-panel.png                 tagpanel"
   "rename-panel.png              renamepanel"
-  "pattern-manager.png           frmPatternsTagging"
-  "summary.png                   summary"
+  "pattern-manager.png           window-patternmanager frmPatternsTagging"
+  "summary.png                   window-summary summary"
 )
 target=doc/screenshots
 mkdir -p "$target"
