@@ -28,8 +28,21 @@ int runShow(const QStringList& arguments)
     clsCollection collection;
     const bool loadedAll = LoadCliPaths(parsed.paths, collection);
     const bool json = parsed.flags.contains(QStringLiteral("--json"));
-    for (const clsID3* tags : collection.Items())
-        PrintOut(json ? TagsJsonLine(*tags) : TagsTextLine(*tags));
+    // Lines are gathered and written a block at a time.
+    constexpr qsizetype kBlockSize = 64 * 1024;
+    QByteArray block;
+    block.reserve(kBlockSize + 4096);
+    for (const clsID3* tags : collection.Items()) {
+        if (json)
+            AppendTagsJsonLine(block, *tags);
+        else
+            block += TagsTextLine(*tags).toUtf8();
+        if (block.size() >= kBlockSize) {
+            PrintOutBytes(block);
+            block.clear();
+        }
+    }
+    PrintOutBytes(block);
     return loadedAll ? ExitOk : ExitSomeFailed;
 }
 

@@ -23,24 +23,104 @@ QString oneLine(QString text)
     return text;
 }
 
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+char* writeUnicodeEscape(char* cursor, char16_t unit)
+{
+    *cursor++ = '\\';
+    *cursor++ = 'u';
+    for (int shift = 12; shift >= 0; shift -= 4)
+        *cursor++ = kHexDigits[(unit >> shift) & 0xF];
+    return cursor;
+}
+
+char escapeLetter(char16_t unit)
+{
+    switch (unit) {
+    case u'"': return '"';
+    case u'\\': return '\\';
+    case u'\b': return 'b';
+    case u'\f': return 'f';
+    case u'\n': return 'n';
+    case u'\r': return 'r';
+    case u'\t': return 't';
+    default: return 0;
+    }
+}
+
+char* writeAscii(char* cursor, char16_t unit)
+{
+    if (unit >= 0x20 && unit != u'"' && unit != u'\\') {
+        *cursor++ = char(unit);
+        return cursor;
+    }
+    if (const char letter = escapeLetter(unit)) {
+        *cursor++ = '\\';
+        *cursor++ = letter;
+        return cursor;
+    }
+    return writeUnicodeEscape(cursor, unit);
+}
+
 } // namespace
 
-QString TagsJsonLine(const clsID3& tags)
+void AppendJsonString(QByteArray& out, QStringView text)
 {
-    return jsonLine(QJsonObject{
-        {QStringLiteral("path"), tags.Filename()},
-        {QStringLiteral("artist"), tags.Artist},
-        {QStringLiteral("title"), tags.Title},
-        {QStringLiteral("album"), tags.Album},
-        {QStringLiteral("year"), tags.Year},
-        {QStringLiteral("track_number"), tags.TrackNumber},
-        {QStringLiteral("comments"), tags.Comments},
-        {QStringLiteral("genre"), tags.Genre},
-        {QStringLiteral("composer"), tags.Composer},
-        {QStringLiteral("original_artist"), tags.OriginalArtist},
-        {QStringLiteral("copyright"), tags.Copyright},
-        {QStringLiteral("encoded_by"), tags.EncodedBy},
-    });
+    // Room for the worst case (every unit a six-byte escape) is taken first,
+    // so the loop writes through a plain pointer.
+    const qsizetype start = out.size();
+    out.resize(start + 2 + 6 * text.size());
+    char* cursor = out.data() + start;
+    *cursor++ = '"';
+    const char16_t* unit = text.utf16();
+    const char16_t* const end = unit + text.size();
+    while (unit != end) {
+        const char16_t c = *unit++;
+        if (c < 0x80) {
+            cursor = writeAscii(cursor, c);
+        } else if (c < 0x800) {
+            *cursor++ = char(0xC0 | (c >> 6));
+            *cursor++ = char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *cursor++ = char(0xE0 | (c >> 12));
+            *cursor++ = char(0x80 | ((c >> 6) & 0x3F));
+            *cursor++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && unit != end && QChar::isLowSurrogate(*unit)) {
+            const char32_t code = QChar::surrogateToUcs4(c, *unit++);
+            *cursor++ = char(0xF0 | (code >> 18));
+            *cursor++ = char(0x80 | ((code >> 12) & 0x3F));
+            *cursor++ = char(0x80 | ((code >> 6) & 0x3F));
+            *cursor++ = char(0x80 | (code & 0x3F));
+        } else {
+            // A lone surrogate has no UTF-8 form: it stays an escape.
+            cursor = writeUnicodeEscape(cursor, c);
+        }
+    }
+    *cursor++ = '"';
+    out.resize(cursor - out.constData());
+}
+
+void AppendTagsJsonLine(QByteArray& out, const clsID3& tags)
+{
+    const std::pair<const char*, const QString*> fields[] = {
+        {"{\"path\":", &tags.Filename()},
+        {",\"artist\":", &tags.Artist},
+        {",\"title\":", &tags.Title},
+        {",\"album\":", &tags.Album},
+        {",\"year\":", &tags.Year},
+        {",\"track_number\":", &tags.TrackNumber},
+        {",\"comments\":", &tags.Comments},
+        {",\"genre\":", &tags.Genre},
+        {",\"composer\":", &tags.Composer},
+        {",\"original_artist\":", &tags.OriginalArtist},
+        {",\"copyright\":", &tags.Copyright},
+        {",\"encoded_by\":", &tags.EncodedBy},
+    };
+    for (const auto& [key, value] : fields) {
+        out.append(key);
+        AppendJsonString(out, *value);
+    }
+    out.append("}\n", 2);
 }
 
 QString TagsTextLine(const clsID3& tags)
