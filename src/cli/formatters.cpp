@@ -6,6 +6,7 @@
 #include <QJsonObject>
 
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -62,15 +63,10 @@ char* writeAscii(char* cursor, char16_t unit)
     return writeUnicodeEscape(cursor, unit);
 }
 
-} // namespace
-
-void AppendJsonString(QByteArray& out, QStringView text)
+/// Writes `text` quoted and escaped at `cursor`, which has room for
+/// 2 + 6 * text.size() bytes; gives the end of what it wrote.
+char* writeJsonString(char* cursor, QStringView text)
 {
-    // Room for the worst case (every unit a six-byte escape) is taken first,
-    // so the loop writes through a plain pointer.
-    const qsizetype start = out.size();
-    out.resize(start + 2 + 6 * text.size());
-    char* cursor = out.data() + start;
     *cursor++ = '"';
     const char16_t* unit = text.utf16();
     const char16_t* const end = unit + text.size();
@@ -97,30 +93,59 @@ void AppendJsonString(QByteArray& out, QStringView text)
         }
     }
     *cursor++ = '"';
-    out.resize(cursor - out.constData());
+    return cursor;
+}
+
+qsizetype worstJsonSize(QStringView text)
+{
+    return 2 + 6 * text.size();
+}
+
+} // namespace
+
+void AppendJsonString(QByteArray& out, QStringView text)
+{
+    // Room for the worst case is taken first, so the writing goes through
+    // a plain pointer; the unused end is cut off after.
+    const qsizetype start = out.size();
+    out.resize(start + worstJsonSize(text));
+    char* const end = writeJsonString(out.data() + start, text);
+    out.resize(end - out.constData());
 }
 
 void AppendTagsJsonLine(QByteArray& out, const clsID3& tags)
 {
-    const std::pair<const char*, const QString*> fields[] = {
-        {"{\"path\":", &tags.Filename()},
-        {",\"artist\":", &tags.Artist},
-        {",\"title\":", &tags.Title},
-        {",\"album\":", &tags.Album},
-        {",\"year\":", &tags.Year},
-        {",\"track_number\":", &tags.TrackNumber},
-        {",\"comments\":", &tags.Comments},
-        {",\"genre\":", &tags.Genre},
-        {",\"composer\":", &tags.Composer},
-        {",\"original_artist\":", &tags.OriginalArtist},
-        {",\"copyright\":", &tags.Copyright},
-        {",\"encoded_by\":", &tags.EncodedBy},
+    struct Field {
+        QLatin1StringView key;
+        const QString* value;
     };
-    for (const auto& [key, value] : fields) {
-        out.append(key);
-        AppendJsonString(out, *value);
+    const Field fields[] = {
+        {QLatin1StringView("{\"path\":"), &tags.Filename()},
+        {QLatin1StringView(",\"artist\":"), &tags.Artist},
+        {QLatin1StringView(",\"title\":"), &tags.Title},
+        {QLatin1StringView(",\"album\":"), &tags.Album},
+        {QLatin1StringView(",\"year\":"), &tags.Year},
+        {QLatin1StringView(",\"track_number\":"), &tags.TrackNumber},
+        {QLatin1StringView(",\"comments\":"), &tags.Comments},
+        {QLatin1StringView(",\"genre\":"), &tags.Genre},
+        {QLatin1StringView(",\"composer\":"), &tags.Composer},
+        {QLatin1StringView(",\"original_artist\":"), &tags.OriginalArtist},
+        {QLatin1StringView(",\"copyright\":"), &tags.Copyright},
+        {QLatin1StringView(",\"encoded_by\":"), &tags.EncodedBy},
+    };
+    qsizetype room = 2;
+    for (const Field& field : fields)
+        room += field.key.size() + worstJsonSize(*field.value);
+    const qsizetype start = out.size();
+    out.resize(start + room);
+    char* cursor = out.data() + start;
+    for (const Field& field : fields) {
+        std::memcpy(cursor, field.key.data(), size_t(field.key.size()));
+        cursor = writeJsonString(cursor + field.key.size(), *field.value);
     }
-    out.append("}\n", 2);
+    *cursor++ = '}';
+    *cursor++ = '\n';
+    out.resize(cursor - out.constData());
 }
 
 QString TagsTextLine(const clsID3& tags)

@@ -25,6 +25,9 @@ public:
     /// files it under a newly issued key. The path should be absolute and
     /// cleaned (`CleanAbsolutePath`); the collection takes it as it is.
     clsID3& Add(const QString& path);
+    /// `Add`, unless a tag object whose `Filename` is exactly `path` is in
+    /// the collection already: then nothing is added and the result is null.
+    clsID3* AddNew(const QString& path);
 
     /// The tag object under `key`, or nullptr when no entry has that key.
     clsID3* item(const QString& key);
@@ -64,6 +67,7 @@ private:
 
     qint64 issueNumber() const;
     clsID3* byNumber(qint64 number) const;
+    clsID3& addEntry(qint64 number, const QString& path);
     void compact() const;
 
     // Insertion order; a removed entry leaves a hole (null `tags`) until
