@@ -25,23 +25,24 @@ int runShow(const QStringList& arguments)
         PrintOut(QString::fromUtf16(ShowHelp));
         return ExitOk;
     }
-    clsCollection collection;
-    const bool loadedAll = LoadCliPaths(parsed.paths, collection);
-    const bool json = parsed.flags.contains(QStringLiteral("--json"));
-    // Lines are gathered and written a block at a time.
+    // Each line is made while the file's tags are fresh in the cache, and
+    // the lines go out a block at a time.
     constexpr qsizetype kBlockSize = 64 * 1024;
+    const bool json = parsed.flags.contains(QStringLiteral("--json"));
     QByteArray block;
     block.reserve(kBlockSize + 4096);
-    for (const clsID3* tags : collection.Items()) {
+    const auto printLine = [&block, json](const clsID3& tags) {
         if (json)
-            AppendTagsJsonLine(block, *tags);
+            AppendTagsJsonLine(block, tags);
         else
-            block += TagsTextLine(*tags).toUtf8();
+            block += TagsTextLine(tags).toUtf8();
         if (block.size() >= kBlockSize) {
             PrintOutBytes(block);
-            block.clear();
+            block.truncate(0); // keeps the capacity, unlike clear()
         }
-    }
+    };
+    clsCollection collection;
+    const bool loadedAll = LoadCliPaths(parsed.paths, collection, printLine);
     PrintOutBytes(block);
     return loadedAll ? ExitOk : ExitSomeFailed;
 }

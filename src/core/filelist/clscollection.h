@@ -60,6 +60,17 @@ public:
     void pathChanged(const QString& key, const QString& oldPath);
 
 private:
+    // A path with its hash worked out once: growing the table and probing
+    // it compare the stored hashes, not the texts spread over the heap.
+    struct HashedPath {
+        HashedPath(const QString& text) : path(text), hash(qHash(text)) {}
+        bool operator==(const HashedPath& other) const { return hash == other.hash && path == other.path; }
+        friend size_t qHash(const HashedPath& key, size_t seed = 0) noexcept { return key.hash ^ seed; }
+
+        QString path;
+        size_t hash;
+    };
+
     struct Entry {
         qint64 number;
         std::unique_ptr<clsID3> tags;
@@ -75,6 +86,6 @@ private:
     mutable std::vector<Entry> m_entries;
     mutable QHash<qint64, qsizetype> m_byNumber;  // key number -> index in m_entries
     mutable qsizetype m_holes = 0;
-    QHash<QString, qint64> m_byPath;  // Filename -> key number
+    QHash<HashedPath, qint64> m_byPath;  // Filename -> key number
     qint64 m_lastIssued = -1;         // -1: no key issued yet
 };
