@@ -41,8 +41,10 @@ int runShow(const QStringList& arguments)
             block.truncate(0); // keeps the capacity, unlike clear()
         }
     };
-    clsCollection collection;
-    const bool loadedAll = LoadCliPaths(parsed.paths, collection, printLine);
+    // The process ends with this command: the tag objects stay until the
+    // system reclaims the memory at once, rather than being freed one by one.
+    static clsCollection* const collection = new clsCollection;
+    const bool loadedAll = LoadCliPaths(parsed.paths, *collection, printLine);
     PrintOutBytes(block);
     return loadedAll ? ExitOk : ExitSomeFailed;
 }
