@@ -5,6 +5,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -25,6 +26,14 @@ QString oneLine(QString text)
 }
 
 constexpr char kHexDigits[] = "0123456789abcdef";
+
+// The ASCII characters a JSON string holds as they are.
+constexpr std::array<bool, 128> kPlainAscii = [] {
+    std::array<bool, 128> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[size_t(c)] = c != '"' && c != '\\';
+    return plain;
+}();
 
 char* writeUnicodeEscape(char* cursor, char16_t unit)
 {
@@ -71,6 +80,11 @@ char* writeJsonString(char* cursor, QStringView text)
     const char16_t* unit = text.utf16();
     const char16_t* const end = unit + text.size();
     while (unit != end) {
+        // Plain ASCII, by far the most common, is copied in a tight loop.
+        while (unit != end && *unit < 0x80 && kPlainAscii[*unit])
+            *cursor++ = char(*unit++);
+        if (unit == end)
+            break;
         const char16_t c = *unit++;
         if (c < 0x80) {
             cursor = writeAscii(cursor, c);
