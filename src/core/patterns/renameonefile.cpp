@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSet>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -41,7 +42,9 @@ QString folderOf(const QString& path)
 /// of this system, so a "\" in it is part of a name, not a separator.
 QString moveFolderBase(const QString& moveFolder)
 {
-    QString base = QDir::cleanPath(QDir::current().absoluteFilePath(moveFolder));
+    // Only a relative folder needs the current folder (a system call).
+    QString base = QDir::cleanPath(QDir::isAbsolutePath(moveFolder)
+                                       ? moveFolder : QDir::current().absoluteFilePath(moveFolder));
     if (!base.endsWith(u'/'))
         base += u'/';
     return base;
@@ -54,6 +57,27 @@ QString withoutEmptyLevels(QString path)
     while (path.contains(QStringLiteral("//")))
         path.replace(QStringLiteral("//"), QStringLiteral("/"));
     return path;
+}
+
+/// Creates the target's folders unless this run has made or checked them
+/// already, then moves the file. A known folder that has gone since makes the
+/// move fail with ENOENT: it is then created again and the move retried.
+FileError MoveIntoFolders(const QString& oldPath, const QString& target, QSet<QString>* knownFolders)
+{
+    const QString folder = folderOf(target);
+    const bool known = knownFolders && knownFolders->contains(folder);
+    FileError error = known ? FileError::none() : CreateFolders(folder);
+    if (error.ok())
+        error = MoveFileNoReplace(oldPath, target);
+    if (known && error.kind == FileError::Kind::System && error.systemCode == ENOENT) {
+        knownFolders->remove(folder);
+        error = CreateFolders(folder);
+        if (error.ok())
+            error = MoveFileNoReplace(oldPath, target);
+    }
+    if (error.ok() && knownFolders)
+        knownFolders->insert(folder);
+    return error;
 }
 
 /// The failure line names the path the tag object holds: the old one before
@@ -91,7 +115,7 @@ QString BaseFolderOf(const QString& path, qsizetype levels)
 }
 
 QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
-                      const RenameSettings& settings, QString& resultLine)
+                      const RenameSettings& settings, QString& resultLine, QSet<QString>* knownFolders)
 {
     const QString oldPath = tag.Filename();
     struct stat facts {};
@@ -113,11 +137,10 @@ QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
         resultLine = ResultLine(oldPath, true, kRenamedMessage);
         return target;
     }
-    FileError error = CreateFolders(folderOf(target));
-    if (error.ok())
-        error = MoveFileNoReplace(oldPath, target);
+    FileError error = MoveIntoFolders(oldPath, target, knownFolders);
     if (error.ok()) {
-        tag.setFilename(target);
+        // The move keeps the content, so the tags read at loading still hold.
+        tag.setMovedFilename(target);
         if (settings.deleteEmptyFolders && folderOf(oldPath) != folderOf(target))
             error = DeleteEmptyFolders(oldPath);
     }
