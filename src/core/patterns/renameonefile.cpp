@@ -59,25 +59,19 @@ QString withoutEmptyLevels(QString path)
     return path;
 }
 
-/// Creates the target's folders unless this run has made or checked them
-/// already, then moves the file. A known folder that has gone since makes the
-/// move fail with ENOENT: it is then created again and the move retried.
-FileError MoveIntoFolders(const QString& oldPath, const QString& target, QSet<QString>* knownFolders)
+/// False, with the error line, when the file at `oldPath` cannot be reached.
+bool sourceReachable(const QString& oldPath, QString& resultLine)
 {
-    const QString folder = folderOf(target);
-    const bool known = knownFolders && knownFolders->contains(folder);
-    FileError error = known ? FileError::none() : CreateFolders(folder);
-    if (error.ok())
-        error = MoveFileNoReplace(oldPath, target);
-    if (known && error.kind == FileError::Kind::System && error.systemCode == ENOENT) {
-        knownFolders->remove(folder);
-        error = CreateFolders(folder);
-        if (error.ok())
-            error = MoveFileNoReplace(oldPath, target);
-    }
-    if (error.ok() && knownFolders)
-        knownFolders->insert(folder);
-    return error;
+    struct stat facts {};
+    if (::stat(QFile::encodeName(oldPath).constData(), &facts) == 0)
+        return true;
+    resultLine = ResultLine(oldPath, false, ErrorText(FileError::system(errno)));
+    return false;
+}
+
+bool isMissing(const FileError& error)
+{
+    return error.kind == FileError::Kind::System && error.systemCode == ENOENT;
 }
 
 /// The failure line names the path the tag object holds: the old one before
@@ -114,16 +108,11 @@ QString BaseFolderOf(const QString& path, qsizetype levels)
     return path.left(cut + 1);
 }
 
-QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
-                      const RenameSettings& settings, QString& resultLine, QSet<QString>* knownFolders)
-{
-    const QString oldPath = tag.Filename();
-    struct stat facts {};
-    if (::stat(QFile::encodeName(oldPath).constData(), &facts) != 0) {
-        resultLine = ResultLine(oldPath, false, ErrorText(FileError::system(errno)));
-        return oldPath;
-    }
+namespace {
 
+QString renameTarget(const clsID3& tag, const QString& pattern, const RenameSettings& settings)
+{
+    const QString& oldPath = tag.Filename();
     QString relative = ExpandRenamePattern(tag, pattern, settings);
     QString base = BaseFolderOf(oldPath, CountSeparators(relative) + 1);
     if (relative.isEmpty() || relative.endsWith(u'/'))
@@ -131,13 +120,45 @@ QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
     relative = TrimFolderNameEnds(relative);
     if (settings.moveFolders)
         base = moveFolderBase(settings.moveFolder);
-    const QString target = withoutEmptyLevels(base + relative + ApplyExtensionCase(QStringLiteral(".mp3"), settings));
+    return withoutEmptyLevels(base + relative + ApplyExtensionCase(QStringLiteral(".mp3"), settings));
+}
 
+} // namespace
+
+QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
+                      const RenameSettings& settings, QString& resultLine, QSet<QString>* knownFolders)
+{
+    const QString oldPath = tag.Filename();
+    const QString target = renameTarget(tag, pattern, settings);
+    const QString folder = folderOf(target);
+
+    // A file that has gone must leave no new folders behind: it is looked for
+    // before folders are made. Into a folder this run knows, the move comes
+    // first, and only its failure asks whether the file or the folder went.
+    bool known = !previewOnly && knownFolders && knownFolders->contains(folder);
+    if (!known && !sourceReachable(oldPath, resultLine))
+        return oldPath;
     if (previewOnly) {
         resultLine = ResultLine(oldPath, true, kRenamedMessage);
         return target;
     }
-    FileError error = MoveIntoFolders(oldPath, target, knownFolders);
+    FileError error;
+    if (known) {
+        error = MoveFileNoReplace(oldPath, target);
+        if (isMissing(error)) {
+            if (!sourceReachable(oldPath, resultLine))
+                return oldPath;
+            knownFolders->remove(folder);  // the folder went: make it again
+            known = false;
+        }
+    }
+    if (!known) {
+        error = CreateFolders(folder);
+        if (error.ok())
+            error = MoveFileNoReplace(oldPath, target);
+    }
+    if (error.ok() && knownFolders)
+        knownFolders->insert(folder);
     if (error.ok()) {
         // The move keeps the content, so the tags read at loading still hold.
         tag.setMovedFilename(target);
