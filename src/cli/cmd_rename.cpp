@@ -121,7 +121,7 @@ int runRename(const QStringList& arguments)
         const bool previewed = printPreview(collection, request);
         return previewed && loadedAll ? ExitOk : ExitSomeFailed;
     }
-    QSet<QString> knownFolders;
+    KnownFolders knownFolders;
     const auto operation = [&](const QString& key) {
         BatchFileOutcome outcome;
         clsID3* tag = collection.item(key);

@@ -12,7 +12,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QSet>
 
 #include <cerrno>
 #include <sys/stat.h>
@@ -126,7 +125,7 @@ QString renameTarget(const clsID3& tag, const QString& pattern, const RenameSett
 } // namespace
 
 QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
-                      const RenameSettings& settings, QString& resultLine, QSet<QString>* knownFolders)
+                      const RenameSettings& settings, QString& resultLine, KnownFolders* knownFolders)
 {
     const QString oldPath = tag.Filename();
     const QString target = renameTarget(tag, pattern, settings);
@@ -148,17 +147,15 @@ QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
         if (isMissing(error)) {
             if (!sourceReachable(oldPath, resultLine))
                 return oldPath;
-            knownFolders->remove(folder);  // the folder went: make it again
+            knownFolders->clear();  // some folder on the way went: check them all again
             known = false;
         }
     }
     if (!known) {
-        error = CreateFolders(folder);
+        error = CreateFolders(folder, knownFolders);
         if (error.ok())
             error = MoveFileNoReplace(oldPath, target);
     }
-    if (error.ok() && knownFolders)
-        knownFolders->insert(folder);
     if (error.ok()) {
         // The move keeps the content, so the tags read at loading still hold.
         tag.setMovedFilename(target);

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QSet>
+#include "core/patterns/folders.h"
+
 #include <QString>
 
 class clsID3;
@@ -25,7 +26,7 @@ struct RenameSettings;
 /// them skips the checks. Pass the same set for every file of one run only.
 QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
                       const RenameSettings& settings, QString& resultLine,
-                      QSet<QString>* knownFolders = nullptr);
+                      KnownFolders* knownFolders = nullptr);
 
 /// The relative path (folders and name, without extension) that a rename
 /// pattern gives for the tag object's fields: tokens replaced by the cleaned

@@ -9,7 +9,7 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QSet>
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -194,7 +194,7 @@ TEST_F(RenameOnDisk, KnownFolderThatHasGoneIsMadeAgain)
 {
     m_settings.moveFolders = true;
     m_settings.moveFolder = path("Sorted");
-    QSet<QString> known;
+    KnownFolders known;
     ASSERT_EQ(RenameOneFile(m_tag, QStringLiteral("%ar/%al/%ti"), false, m_settings, m_line, &known),
               path("Sorted/Queen/Innuendo/Innuendo.mp3"));
     EXPECT_TRUE(known.contains(path("Sorted/Queen/Innuendo/")));
@@ -218,9 +218,26 @@ TEST_F(RenameOnDisk, KnownFolderThatHasGoneIsMadeAgain)
 // A file that has gone leaves no folders behind, known folders or not.
 TEST_F(RenameOnDisk, GoneFileWithKnownFoldersGivesAnErrorLine)
 {
-    QSet<QString> known{path("Music/Queen/")};
+    KnownFolders known;
+    known.add(path("Music/Queen/"));
     ASSERT_TRUE(QFile::remove(m_oldPath));
     EXPECT_EQ(RenameOneFile(m_tag, QStringLiteral("%ar/%ti"), false, m_settings, m_line, &known), m_oldPath);
     EXPECT_EQ(m_line, ResultLine(m_oldPath, false, QStringLiteral("DLLError (No such file or directory)")));
     EXPECT_FALSE(Exists(path("Music/Queen")));
+}
+
+// Asking for another spelling of a known folder forgets the folders known so
+// far: on a file system that ignores letter case that level gets renamed, and
+// every path below it with it.
+TEST(KnownFolders, AnotherSpellingForgetsWhatWasKnown)
+{
+    KnownFolders known;
+    known.add(QStringLiteral("/m/Queen/"));
+    known.add(QStringLiteral("/m/Queen/Innuendo/"));
+    EXPECT_TRUE(known.contains(QStringLiteral("/m/Queen/Innuendo/")));
+    EXPECT_FALSE(known.contains(QStringLiteral("/m/queen/")));
+    known.forgetOtherSpellings(QStringLiteral("/m/Queen/"));
+    EXPECT_TRUE(known.contains(QStringLiteral("/m/Queen/Innuendo/")));
+    known.forgetOtherSpellings(QStringLiteral("/m/queen/"));
+    EXPECT_FALSE(known.contains(QStringLiteral("/m/Queen/Innuendo/")));
 }
