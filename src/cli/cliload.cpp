@@ -27,13 +27,15 @@ bool printWarnings(const LoadReport& report)
 
 } // namespace
 
-bool LoadCliPaths(const QStringList& paths, clsCollection& collection)
+bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const CliFileAdded& added)
 {
     FileLoader loader(collection);
     const bool showProgress = StderrIsTerminal();
-    if (showProgress) {
-        loader.setAddedCallback([&collection](const QString&, clsID3&) {
-            if (collection.Count() % 250 == 0)
+    if (showProgress || added) {
+        loader.setAddedCallback([&collection, &added, showProgress](const QString&, clsID3& tags) {
+            if (added)
+                added(tags);
+            if (showProgress && collection.Count() % 250 == 0)
                 PrintErr(QStringLiteral("\rLoading... %1 files").arg(collection.Count()));
         });
     }

@@ -121,6 +121,7 @@ int runRename(const QStringList& arguments)
         const bool previewed = printPreview(collection, request);
         return previewed && loadedAll ? ExitOk : ExitSomeFailed;
     }
+    KnownFolders knownFolders;
     const auto operation = [&](const QString& key) {
         BatchFileOutcome outcome;
         clsID3* tag = collection.item(key);
@@ -128,7 +129,7 @@ int runRename(const QStringList& arguments)
             return outcome;
         const QString oldPath = tag->Filename();
         QString line;
-        RenameOneFile(*tag, request.pattern, false, request.settings, line);
+        RenameOneFile(*tag, request.pattern, false, request.settings, line, &knownFolders);
         outcome.resultLine = line;
         if (tag->Filename() != oldPath) {
             collection.pathChanged(key, oldPath);

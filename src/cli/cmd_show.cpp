@@ -25,11 +25,27 @@ int runShow(const QStringList& arguments)
         PrintOut(QString::fromUtf16(ShowHelp));
         return ExitOk;
     }
-    clsCollection collection;
-    const bool loadedAll = LoadCliPaths(parsed.paths, collection);
+    // Each line is made while the file's tags are fresh in the cache, and
+    // the lines go out a block at a time.
+    constexpr qsizetype kBlockSize = 64 * 1024;
     const bool json = parsed.flags.contains(QStringLiteral("--json"));
-    for (const clsID3* tags : collection.Items())
-        PrintOut(json ? TagsJsonLine(*tags) : TagsTextLine(*tags));
+    QByteArray block;
+    block.reserve(kBlockSize + 4096);
+    const auto printLine = [&block, json](const clsID3& tags) {
+        if (json)
+            AppendTagsJsonLine(block, tags);
+        else
+            block += TagsTextLine(tags).toUtf8();
+        if (block.size() >= kBlockSize) {
+            PrintOutBytes(block);
+            block.truncate(0); // keeps the capacity, unlike clear()
+        }
+    };
+    // The process ends with this command: the tag objects stay until the
+    // system reclaims the memory at once, rather than being freed one by one.
+    static clsCollection* const collection = new clsCollection;
+    const bool loadedAll = LoadCliPaths(parsed.paths, *collection, printLine);
+    PrintOutBytes(block);
     return loadedAll ? ExitOk : ExitSomeFailed;
 }
 

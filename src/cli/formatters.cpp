@@ -5,7 +5,9 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <array>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -23,24 +25,141 @@ QString oneLine(QString text)
     return text;
 }
 
+constexpr char kHexDigits[] = "0123456789abcdef";
+
+// The ASCII characters a JSON string holds as they are.
+constexpr std::array<bool, 128> kPlainAscii = [] {
+    std::array<bool, 128> plain{};
+    for (int c = 0x20; c < 0x80; ++c)
+        plain[size_t(c)] = c != '"' && c != '\\';
+    return plain;
+}();
+
+char* writeUnicodeEscape(char* cursor, char16_t unit)
+{
+    *cursor++ = '\\';
+    *cursor++ = 'u';
+    for (int shift = 12; shift >= 0; shift -= 4)
+        *cursor++ = kHexDigits[(unit >> shift) & 0xF];
+    return cursor;
+}
+
+char escapeLetter(char16_t unit)
+{
+    switch (unit) {
+    case u'"': return '"';
+    case u'\\': return '\\';
+    case u'\b': return 'b';
+    case u'\f': return 'f';
+    case u'\n': return 'n';
+    case u'\r': return 'r';
+    case u'\t': return 't';
+    default: return 0;
+    }
+}
+
+char* writeAscii(char* cursor, char16_t unit)
+{
+    if (unit >= 0x20 && unit != u'"' && unit != u'\\') {
+        *cursor++ = char(unit);
+        return cursor;
+    }
+    if (const char letter = escapeLetter(unit)) {
+        *cursor++ = '\\';
+        *cursor++ = letter;
+        return cursor;
+    }
+    return writeUnicodeEscape(cursor, unit);
+}
+
+/// Writes `text` quoted and escaped at `cursor`, which has room for
+/// 2 + 6 * text.size() bytes; gives the end of what it wrote.
+char* writeJsonString(char* cursor, QStringView text)
+{
+    *cursor++ = '"';
+    const char16_t* unit = text.utf16();
+    const char16_t* const end = unit + text.size();
+    while (unit != end) {
+        // Plain ASCII, by far the most common, is copied in a tight loop.
+        while (unit != end && *unit < 0x80 && kPlainAscii[*unit])
+            *cursor++ = char(*unit++);
+        if (unit == end)
+            break;
+        const char16_t c = *unit++;
+        if (c < 0x80) {
+            cursor = writeAscii(cursor, c);
+        } else if (c < 0x800) {
+            *cursor++ = char(0xC0 | (c >> 6));
+            *cursor++ = char(0x80 | (c & 0x3F));
+        } else if (!QChar::isSurrogate(c)) {
+            *cursor++ = char(0xE0 | (c >> 12));
+            *cursor++ = char(0x80 | ((c >> 6) & 0x3F));
+            *cursor++ = char(0x80 | (c & 0x3F));
+        } else if (QChar::isHighSurrogate(c) && unit != end && QChar::isLowSurrogate(*unit)) {
+            const char32_t code = QChar::surrogateToUcs4(c, *unit++);
+            *cursor++ = char(0xF0 | (code >> 18));
+            *cursor++ = char(0x80 | ((code >> 12) & 0x3F));
+            *cursor++ = char(0x80 | ((code >> 6) & 0x3F));
+            *cursor++ = char(0x80 | (code & 0x3F));
+        } else {
+            // A lone surrogate has no UTF-8 form: it stays an escape.
+            cursor = writeUnicodeEscape(cursor, c);
+        }
+    }
+    *cursor++ = '"';
+    return cursor;
+}
+
+qsizetype worstJsonSize(QStringView text)
+{
+    return 2 + 6 * text.size();
+}
+
 } // namespace
 
-QString TagsJsonLine(const clsID3& tags)
+void AppendJsonString(QByteArray& out, QStringView text)
 {
-    return jsonLine(QJsonObject{
-        {QStringLiteral("path"), tags.Filename()},
-        {QStringLiteral("artist"), tags.Artist},
-        {QStringLiteral("title"), tags.Title},
-        {QStringLiteral("album"), tags.Album},
-        {QStringLiteral("year"), tags.Year},
-        {QStringLiteral("track_number"), tags.TrackNumber},
-        {QStringLiteral("comments"), tags.Comments},
-        {QStringLiteral("genre"), tags.Genre},
-        {QStringLiteral("composer"), tags.Composer},
-        {QStringLiteral("original_artist"), tags.OriginalArtist},
-        {QStringLiteral("copyright"), tags.Copyright},
-        {QStringLiteral("encoded_by"), tags.EncodedBy},
-    });
+    // Room for the worst case is taken first, so the writing goes through
+    // a plain pointer; the unused end is cut off after.
+    const qsizetype start = out.size();
+    out.resize(start + worstJsonSize(text));
+    char* const end = writeJsonString(out.data() + start, text);
+    out.resize(end - out.constData());
+}
+
+void AppendTagsJsonLine(QByteArray& out, const clsID3& tags)
+{
+    struct Field {
+        QLatin1StringView key;
+        const QString* value;
+    };
+    const Field fields[] = {
+        {QLatin1StringView("{\"path\":"), &tags.Filename()},
+        {QLatin1StringView(",\"artist\":"), &tags.Artist},
+        {QLatin1StringView(",\"title\":"), &tags.Title},
+        {QLatin1StringView(",\"album\":"), &tags.Album},
+        {QLatin1StringView(",\"year\":"), &tags.Year},
+        {QLatin1StringView(",\"track_number\":"), &tags.TrackNumber},
+        {QLatin1StringView(",\"comments\":"), &tags.Comments},
+        {QLatin1StringView(",\"genre\":"), &tags.Genre},
+        {QLatin1StringView(",\"composer\":"), &tags.Composer},
+        {QLatin1StringView(",\"original_artist\":"), &tags.OriginalArtist},
+        {QLatin1StringView(",\"copyright\":"), &tags.Copyright},
+        {QLatin1StringView(",\"encoded_by\":"), &tags.EncodedBy},
+    };
+    qsizetype room = 2;
+    for (const Field& field : fields)
+        room += field.key.size() + worstJsonSize(*field.value);
+    const qsizetype start = out.size();
+    out.resize(start + room);
+    char* cursor = out.data() + start;
+    for (const Field& field : fields) {
+        std::memcpy(cursor, field.key.data(), size_t(field.key.size()));
+        cursor = writeJsonString(cursor + field.key.size(), *field.value);
+    }
+    *cursor++ = '}';
+    *cursor++ = '\n';
+    out.resize(cursor - out.constData());
 }
 
 QString TagsTextLine(const clsID3& tags)

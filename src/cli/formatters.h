@@ -2,12 +2,19 @@
 
 #include "core/tags/clsid3.h"
 
+#include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 /// The output of `show` and `info`: one JSON object a line, or text.
 
-/// {"path": ..., "artist": ..., ... "encoded_by": ...} and a line end.
-QString TagsJsonLine(const clsID3& tags);
+/// Appends {"path": ..., "artist": ..., ... "encoded_by": ...} and a line
+/// end, as UTF-8, in that key order.
+void AppendTagsJsonLine(QByteArray& out, const clsID3& tags);
+/// Appends `text` as a quoted JSON string in UTF-8: quote, backslash and
+/// control characters escaped as a JSON writer escapes them (\n, \u001f...),
+/// everything else as its UTF-8 bytes; a lone surrogate as its \u escape.
+void AppendJsonString(QByteArray& out, QStringView text);
 /// The path and the seven list fields that are not empty, on one line.
 QString TagsTextLine(const clsID3& tags);
 

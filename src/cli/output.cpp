@@ -9,6 +9,11 @@ void PrintOut(const QString& text)
     std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stdout);
 }
 
+void PrintOutBytes(QByteArrayView bytes)
+{
+    std::fwrite(bytes.data(), 1, size_t(bytes.size()), stdout);
+}
+
 void PrintErr(const QString& text)
 {
     const QByteArray bytes = text.toUtf8();

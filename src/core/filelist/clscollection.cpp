@@ -13,12 +13,32 @@ qint64 clsCollection::issueNumber() const
 clsID3& clsCollection::Add(const QString& path)
 {
     const qint64 number = issueNumber();
+    m_byPath.insert(path, number);
+    return addEntry(number, path);
+}
+
+clsID3* clsCollection::AddNew(const QString& path)
+{
+    // One hash lookup serves both the duplicate test and the filing.
+    const qsizetype before = m_byPath.size();
+    qint64& filed = m_byPath[path];
+    if (m_byPath.size() == before) {
+        const clsID3* holder = byNumber(filed);
+        if (holder && holder->Filename() == path)
+            return nullptr;
+    }
+    const qint64 number = issueNumber();
+    filed = number;
+    return &addEntry(number, path);
+}
+
+clsID3& clsCollection::addEntry(qint64 number, const QString& path)
+{
     auto tags = std::make_unique<clsID3>();
     tags->setFilename(path);
     clsID3& added = *tags;
     m_byNumber.insert(number, qsizetype(m_entries.size()));
     m_entries.push_back(Entry{number, std::move(tags)});
-    m_byPath.insert(added.Filename(), number);
     m_lastIssued = number;
     return added;
 }

@@ -25,6 +25,9 @@ public:
     /// files it under a newly issued key. The path should be absolute and
     /// cleaned (`CleanAbsolutePath`); the collection takes it as it is.
     clsID3& Add(const QString& path);
+    /// `Add`, unless a tag object whose `Filename` is exactly `path` is in
+    /// the collection already: then nothing is added and the result is null.
+    clsID3* AddNew(const QString& path);
 
     /// The tag object under `key`, or nullptr when no entry has that key.
     clsID3* item(const QString& key);
@@ -57,6 +60,17 @@ public:
     void pathChanged(const QString& key, const QString& oldPath);
 
 private:
+    // A path with its hash worked out once: growing the table and probing
+    // it compare the stored hashes, not the texts spread over the heap.
+    struct HashedPath {
+        HashedPath(const QString& text) : path(text), hash(qHash(text)) {}
+        bool operator==(const HashedPath& other) const { return hash == other.hash && path == other.path; }
+        friend size_t qHash(const HashedPath& key, size_t seed = 0) noexcept { return key.hash ^ seed; }
+
+        QString path;
+        size_t hash;
+    };
+
     struct Entry {
         qint64 number;
         std::unique_ptr<clsID3> tags;
@@ -64,6 +78,7 @@ private:
 
     qint64 issueNumber() const;
     clsID3* byNumber(qint64 number) const;
+    clsID3& addEntry(qint64 number, const QString& path);
     void compact() const;
 
     // Insertion order; a removed entry leaves a hole (null `tags`) until
@@ -71,6 +86,6 @@ private:
     mutable std::vector<Entry> m_entries;
     mutable QHash<qint64, qsizetype> m_byNumber;  // key number -> index in m_entries
     mutable qsizetype m_holes = 0;
-    QHash<QString, qint64> m_byPath;  // Filename -> key number
+    QHash<HashedPath, qint64> m_byPath;  // Filename -> key number
     qint64 m_lastIssued = -1;         // -1: no key issued yet
 };

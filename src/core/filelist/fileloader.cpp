@@ -12,7 +12,13 @@ namespace {
 
 QString childPath(const QString& folder, const QString& name)
 {
-    return folder.endsWith(u'/') ? folder + name : folder + u'/' + name;
+    QString path;
+    path.reserve(folder.size() + 1 + name.size());
+    path += folder;
+    if (!folder.endsWith(u'/'))
+        path += u'/';
+    path += name;
+    return path;
 }
 
 } // namespace
@@ -97,14 +103,14 @@ void FileLoader::addCleanPath(const QString& cleanPath, bool knownFile)
 
 void FileLoader::addMp3(const QString& cleanPath)
 {
-    if (m_collection.containsPath(cleanPath)) {
+    clsID3* tags = m_collection.AddNew(cleanPath);
+    if (!tags) {
         ++m_report.duplicates;
         return;
     }
-    clsID3& tags = m_collection.Add(cleanPath);
     ++m_report.added;
     if (m_added)
-        m_added(m_collection.lastIssuedKey(), tags);
+        m_added(m_collection.lastIssuedKey(), *tags);
 }
 
 void FileLoader::expandPlaylist(const QString& cleanPath)

@@ -82,8 +82,25 @@ bool IsLoadableName(QStringView name)
 
 bool FolderNameLess(const QString& a, const QString& b)
 {
-    const int order = QString::compare(a, b, Qt::CaseInsensitive);
-    return order != 0 ? order < 0 : a < b;
+    // Names are mostly ASCII: compared here with ASCII folding, which is what
+    // the full comparison does for them. Any other character (some fold to
+    // ASCII letters) sends the pair to the full comparison.
+    const char16_t* pa = QStringView(a).utf16();
+    const char16_t* pb = QStringView(b).utf16();
+    const qsizetype common = std::min(a.size(), b.size());
+    for (qsizetype i = 0; i < common; ++i) {
+        const char16_t ca = pa[i];
+        const char16_t cb = pb[i];
+        if ((ca | cb) >= 0x80) {
+            const int order = QString::compare(a, b, Qt::CaseInsensitive);
+            return order != 0 ? order < 0 : a < b;
+        }
+        const char16_t fa = ca >= u'A' && ca <= u'Z' ? char16_t(ca + 32) : ca;
+        const char16_t fb = cb >= u'A' && cb <= u'Z' ? char16_t(cb + 32) : cb;
+        if (fa != fb)
+            return fa < fb;
+    }
+    return a.size() != b.size() ? a.size() < b.size() : a < b;
 }
 
 bool ListFolder(const QString& folder, FolderListing& listing, FileError* failure)

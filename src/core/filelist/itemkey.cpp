@@ -2,7 +2,17 @@
 
 QString ItemKeyOf(qint64 number)
 {
-    return u'K' + QString::number(number).rightJustified(7, u'0');
+    // Written digit by digit into one allocation: a key is made per loaded file.
+    if (number < 0 || number > 9999999)
+        return u'K' + QString::number(number).rightJustified(7, u'0');
+    QString key(8, Qt::Uninitialized);
+    QChar* digits = key.data();
+    digits[0] = u'K';
+    for (int i = 7; i >= 1; --i) {
+        digits[i] = QChar(char16_t(u'0' + number % 10));
+        number /= 10;
+    }
+    return key;
 }
 
 qint64 ItemKeyNumber(QStringView key)

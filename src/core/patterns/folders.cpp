@@ -81,7 +81,26 @@ FileError createLevel(const QString& parent, const QString& name)
 
 } // namespace
 
-FileError CreateFolders(const QString& folder)
+bool KnownFolders::contains(const QString& folder) const
+{
+    const auto found = m_byFolded.constFind(folder.toCaseFolded());
+    return found != m_byFolded.cend() && *found == folder;
+}
+
+void KnownFolders::add(const QString& folder)
+{
+    forgetOtherSpellings(folder);
+    m_byFolded.insert(folder.toCaseFolded(), folder);
+}
+
+void KnownFolders::forgetOtherSpellings(const QString& folder)
+{
+    const auto found = m_byFolded.constFind(folder.toCaseFolded());
+    if (found != m_byFolded.cend() && *found != folder)
+        m_byFolded.clear();
+}
+
+FileError CreateFolders(const QString& folder, KnownFolders* knownFolders)
 {
     // The root "/" exists and keeps its name; a relative path starts with a name.
     qsizetype start = folder.startsWith(u'/') ? 0 : -1;
@@ -90,10 +109,15 @@ FileError CreateFolders(const QString& folder)
         if (end < 0)
             end = folder.size();
         const QString name = folder.mid(start + 1, end - start - 1);
-        if (!name.isEmpty()) {
+        const QString level = folder.left(end + 1);
+        if (!name.isEmpty() && !(knownFolders && knownFolders->contains(level))) {
+            if (knownFolders)
+                knownFolders->forgetOtherSpellings(level);
             const FileError failure = createLevel(folder.left(start + 1), name);
             if (failure)
                 return failure;
+            if (knownFolders)
+                knownFolders->add(level);
         }
         start = end;
     }

@@ -2,14 +2,34 @@
 
 #include "core/errors/fileerror.h"
 
+#include <QHash>
 #include <QString>
+
+/// The folders one run has made or checked, each with the spelling asked
+/// for (paths ending with "/"). Asking for another spelling of a known folder
+/// forgets them all, since renaming that level changes every path below it.
+class KnownFolders {
+public:
+    /// True when `folder` was made or checked under exactly this spelling.
+    bool contains(const QString& folder) const;
+    /// Notes `folder` as made or checked.
+    void add(const QString& folder);
+    /// Forgets everything when another spelling of `folder` is known.
+    void forgetOtherSpellings(const QString& folder);
+    void clear() { m_byFolded.clear(); }
+
+private:
+    QHash<QString, QString> m_byFolded;  // case-folded path -> spelling
+};
 
 /// Creates the missing folders of an absolute `folder` path (ending with "/"),
 /// level by level from the front. A level that exists under another letter
 /// case (a file system that ignores letter case) is renamed to the spelling of
 /// `folder`; its spelling is the name the parent folder's listing gives, never
-/// a resolved path. The root "/" is left as it is.
-FileError CreateFolders(const QString& folder);
+/// a resolved path. The root "/" is left as it is. Levels found in
+/// `knownFolders` (paths ending with "/") were made or checked earlier in the
+/// same run and are skipped; the levels made or checked now are added to it.
+FileError CreateFolders(const QString& folder, KnownFolders* knownFolders = nullptr);
 
 /// After the file at `oldPath` has gone, deletes its folder when it is empty,
 /// then the folder above when that is empty in turn, and so on. The walk stops

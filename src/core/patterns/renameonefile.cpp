@@ -41,7 +41,9 @@ QString folderOf(const QString& path)
 /// of this system, so a "\" in it is part of a name, not a separator.
 QString moveFolderBase(const QString& moveFolder)
 {
-    QString base = QDir::cleanPath(QDir::current().absoluteFilePath(moveFolder));
+    // Only a relative folder needs the current folder (a system call).
+    QString base = QDir::cleanPath(QDir::isAbsolutePath(moveFolder)
+                                       ? moveFolder : QDir::current().absoluteFilePath(moveFolder));
     if (!base.endsWith(u'/'))
         base += u'/';
     return base;
@@ -54,6 +56,21 @@ QString withoutEmptyLevels(QString path)
     while (path.contains(QStringLiteral("//")))
         path.replace(QStringLiteral("//"), QStringLiteral("/"));
     return path;
+}
+
+/// False, with the error line, when the file at `oldPath` cannot be reached.
+bool sourceReachable(const QString& oldPath, QString& resultLine)
+{
+    struct stat facts {};
+    if (::stat(QFile::encodeName(oldPath).constData(), &facts) == 0)
+        return true;
+    resultLine = ResultLine(oldPath, false, ErrorText(FileError::system(errno)));
+    return false;
+}
+
+bool isMissing(const FileError& error)
+{
+    return error.kind == FileError::Kind::System && error.systemCode == ENOENT;
 }
 
 /// The failure line names the path the tag object holds: the old one before
@@ -90,16 +107,11 @@ QString BaseFolderOf(const QString& path, qsizetype levels)
     return path.left(cut + 1);
 }
 
-QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
-                      const RenameSettings& settings, QString& resultLine)
-{
-    const QString oldPath = tag.Filename();
-    struct stat facts {};
-    if (::stat(QFile::encodeName(oldPath).constData(), &facts) != 0) {
-        resultLine = ResultLine(oldPath, false, ErrorText(FileError::system(errno)));
-        return oldPath;
-    }
+namespace {
 
+QString renameTarget(const clsID3& tag, const QString& pattern, const RenameSettings& settings)
+{
+    const QString& oldPath = tag.Filename();
     QString relative = ExpandRenamePattern(tag, pattern, settings);
     QString base = BaseFolderOf(oldPath, CountSeparators(relative) + 1);
     if (relative.isEmpty() || relative.endsWith(u'/'))
@@ -107,17 +119,46 @@ QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
     relative = TrimFolderNameEnds(relative);
     if (settings.moveFolders)
         base = moveFolderBase(settings.moveFolder);
-    const QString target = withoutEmptyLevels(base + relative + ApplyExtensionCase(QStringLiteral(".mp3"), settings));
+    return withoutEmptyLevels(base + relative + ApplyExtensionCase(QStringLiteral(".mp3"), settings));
+}
 
+} // namespace
+
+QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
+                      const RenameSettings& settings, QString& resultLine, KnownFolders* knownFolders)
+{
+    const QString oldPath = tag.Filename();
+    const QString target = renameTarget(tag, pattern, settings);
+    const QString folder = folderOf(target);
+
+    // A file that has gone must leave no new folders behind: it is looked for
+    // before folders are made. Into a folder this run knows, the move comes
+    // first, and only its failure asks whether the file or the folder went.
+    bool known = !previewOnly && knownFolders && knownFolders->contains(folder);
+    if (!known && !sourceReachable(oldPath, resultLine))
+        return oldPath;
     if (previewOnly) {
         resultLine = ResultLine(oldPath, true, kRenamedMessage);
         return target;
     }
-    FileError error = CreateFolders(folderOf(target));
-    if (error.ok())
+    FileError error;
+    if (known) {
         error = MoveFileNoReplace(oldPath, target);
+        if (isMissing(error)) {
+            if (!sourceReachable(oldPath, resultLine))
+                return oldPath;
+            knownFolders->clear();  // some folder on the way went: check them all again
+            known = false;
+        }
+    }
+    if (!known) {
+        error = CreateFolders(folder, knownFolders);
+        if (error.ok())
+            error = MoveFileNoReplace(oldPath, target);
+    }
     if (error.ok()) {
-        tag.setFilename(target);
+        // The move keeps the content, so the tags read at loading still hold.
+        tag.setMovedFilename(target);
         if (settings.deleteEmptyFolders && folderOf(oldPath) != folderOf(target))
             error = DeleteEmptyFolders(oldPath);
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/patterns/folders.h"
+
 #include <QString>
 
 class clsID3;
@@ -14,12 +16,17 @@ struct RenameSettings;
 /// Returns the new full path; in preview mode the path the file would get,
 /// with nothing on disk touched. A real move creates the missing folders,
 /// never replaces an existing file, sets the tag object's path to the new one
-/// (which reads its tags again) and, when asked, deletes the folders it left
+/// (the fields stay: moving a file does not change its tags) and, when asked, deletes the folders it left
 /// empty. `resultLine` gets the outcome: "[OK] " with the new path, or
 /// "[ERROR] " with the error met and the path the tag object holds by then.
 /// A file that no longer exists keeps its path and gets an "[ERROR] " line.
+///
+/// `knownFolders`, when given, is the run's record of the folders it has
+/// created or checked (spelling included): a later file going into one of
+/// them skips the checks. Pass the same set for every file of one run only.
 QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
-                      const RenameSettings& settings, QString& resultLine);
+                      const RenameSettings& settings, QString& resultLine,
+                      KnownFolders* knownFolders = nullptr);
 
 /// The relative path (folders and name, without extension) that a rename
 /// pattern gives for the tag object's fields: tokens replaced by the cleaned

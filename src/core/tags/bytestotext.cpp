@@ -45,7 +45,14 @@ QString Windows1252Text(QByteArrayView bytes, bool stopAtZero)
         if (zero >= 0)
             bytes.truncate(zero);
     }
-    return Windows1252ToText(bytes);
+    // Most tag texts hold no byte of 0x80..0x9F, where the code page differs
+    // from ISO-8859-1; those take the library's fast Latin-1 path.
+    for (const char byte : bytes) {
+        const auto value = static_cast<unsigned char>(byte);
+        if (value >= 0x80 && value < 0xA0)
+            return Windows1252ToText(bytes);
+    }
+    return QString::fromLatin1(bytes);
 }
 
 QString Utf8Text(QByteArrayView bytes, bool stopAtZero)

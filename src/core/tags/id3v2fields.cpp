@@ -33,11 +33,30 @@ const std::array<FieldFrame, 24> kFieldFrames = {{
     {"TCOM", &clsID3::Composer, Kind::Text},      {"TCM", &clsID3::Composer, Kind::Text},
 }};
 
+// An id of 3 or 4 bytes as one number, its length in the top byte, so a
+// lookup compares numbers rather than byte strings.
+constexpr quint64 IdCode(QByteArrayView id)
+{
+    quint64 code = quint64(id.size()) << 32;
+    for (qsizetype i = 0; i < id.size() && i < 4; ++i)
+        code |= quint64(static_cast<unsigned char>(id[i])) << (8 * i);
+    return code;
+}
+
 const FieldFrame* FieldFrameOf(QByteArrayView id)
 {
-    for (const FieldFrame& entry : kFieldFrames)
-        if (entry.id == id)
-            return &entry;
+    static const std::array<quint64, kFieldFrames.size()> codes = [] {
+        std::array<quint64, kFieldFrames.size()> all{};
+        for (size_t i = 0; i < kFieldFrames.size(); ++i)
+            all[i] = IdCode(kFieldFrames[i].id);
+        return all;
+    }();
+    if (id.size() > 4)
+        return nullptr;
+    const quint64 code = IdCode(id);
+    for (size_t i = 0; i < codes.size(); ++i)
+        if (codes[i] == code)
+            return &kFieldFrames[i];
     return nullptr;
 }
 

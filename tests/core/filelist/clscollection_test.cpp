@@ -26,6 +26,8 @@ TEST(ItemKey, PadsToSevenDigitsAndParsesOnlyThatSpelling)
 {
     EXPECT_EQ(ItemKeyOf(0), u"K0000000");
     EXPECT_EQ(ItemKeyOf(42), u"K0000042");
+    EXPECT_EQ(ItemKeyOf(9999999), u"K9999999");
+    EXPECT_EQ(ItemKeyOf(10000000), u"K10000000");
     EXPECT_EQ(ItemKeyOf(12345678), u"K12345678");
 
     const QList<std::pair<QString, qint64>> cases = {

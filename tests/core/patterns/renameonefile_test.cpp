@@ -7,7 +7,9 @@
 #include "core/tags/clsid3.h"
 #include "renametestfiles.h"
 
+#include <QDir>
 #include <QFileInfo>
+
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -184,4 +186,58 @@ TEST_F(RenameOnDisk, PatternEndingInASeparatorKeepsTheNameUpToItsLastDot)
     m_tag.setFilename(oldPath);
     EXPECT_EQ(rename(QStringLiteral("%ar\\")), path("Music/Queen/My.Song.mp3"));
     EXPECT_EQ(ReadBytes(path("Music/Queen/My.Song.mp3")), "dotted");
+}
+
+// A run remembers the folders it made; one that has gone meanwhile (another
+// program, or the emptied-folder deletion of an earlier file) is made again.
+TEST_F(RenameOnDisk, KnownFolderThatHasGoneIsMadeAgain)
+{
+    m_settings.moveFolders = true;
+    m_settings.moveFolder = path("Sorted");
+    KnownFolders known;
+    ASSERT_EQ(RenameOneFile(m_tag, QStringLiteral("%ar/%al/%ti"), false, m_settings, m_line, &known),
+              path("Sorted/Queen/Innuendo/Innuendo.mp3"));
+    EXPECT_TRUE(known.contains(path("Sorted/Queen/Innuendo/")));
+
+    ASSERT_TRUE(QFile::remove(path("Sorted/Queen/Innuendo/Innuendo.mp3")));
+    ASSERT_TRUE(QDir(path("Sorted")).removeRecursively());
+    ASSERT_TRUE(WriteBytes(path("Music/Unsorted/y.mp3"), "second"));
+    m_tag.setFilename(path("Music/Unsorted/y.mp3"));
+    m_tag.Artist = QStringLiteral("Queen");
+    m_tag.Album = QStringLiteral("Innuendo");
+    m_tag.Title = QStringLiteral("Second");
+    const QString target = path("Sorted/Queen/Innuendo/Second.mp3");
+    EXPECT_EQ(RenameOneFile(m_tag, QStringLiteral("%ar/%al/%ti"), false, m_settings, m_line, &known), target);
+    EXPECT_EQ(m_line, ResultLine(target, true, kRenamedMessage));
+    EXPECT_EQ(ReadBytes(target), "second");
+    // The move changes no content: the fields stay as they were.
+    EXPECT_EQ(m_tag.Filename(), target);
+    EXPECT_EQ(m_tag.Title, QStringLiteral("Second"));
+}
+
+// A file that has gone leaves no folders behind, known folders or not.
+TEST_F(RenameOnDisk, GoneFileWithKnownFoldersGivesAnErrorLine)
+{
+    KnownFolders known;
+    known.add(path("Music/Queen/"));
+    ASSERT_TRUE(QFile::remove(m_oldPath));
+    EXPECT_EQ(RenameOneFile(m_tag, QStringLiteral("%ar/%ti"), false, m_settings, m_line, &known), m_oldPath);
+    EXPECT_EQ(m_line, ResultLine(m_oldPath, false, QStringLiteral("DLLError (No such file or directory)")));
+    EXPECT_FALSE(Exists(path("Music/Queen")));
+}
+
+// Asking for another spelling of a known folder forgets the folders known so
+// far: on a file system that ignores letter case that level gets renamed, and
+// every path below it with it.
+TEST(KnownFolders, AnotherSpellingForgetsWhatWasKnown)
+{
+    KnownFolders known;
+    known.add(QStringLiteral("/m/Queen/"));
+    known.add(QStringLiteral("/m/Queen/Innuendo/"));
+    EXPECT_TRUE(known.contains(QStringLiteral("/m/Queen/Innuendo/")));
+    EXPECT_FALSE(known.contains(QStringLiteral("/m/queen/")));
+    known.forgetOtherSpellings(QStringLiteral("/m/Queen/"));
+    EXPECT_TRUE(known.contains(QStringLiteral("/m/Queen/Innuendo/")));
+    known.forgetOtherSpellings(QStringLiteral("/m/queen/"));
+    EXPECT_FALSE(known.contains(QStringLiteral("/m/Queen/Innuendo/")));
 }
