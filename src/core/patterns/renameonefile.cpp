@@ -157,8 +157,8 @@ QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
             error = MoveFileNoReplace(oldPath, target);
     }
     if (error.ok()) {
-        // The move keeps the content, so the tags read at loading still hold.
-        tag.setMovedFilename(target);
+        // The object now names the moved file, and shows what that file holds.
+        tag.setFilename(target);
         if (settings.deleteEmptyFolders && folderOf(oldPath) != folderOf(target))
             error = DeleteEmptyFolders(oldPath);
     }

@@ -16,7 +16,7 @@ struct RenameSettings;
 /// Returns the new full path; in preview mode the path the file would get,
 /// with nothing on disk touched. A real move creates the missing folders,
 /// never replaces an existing file, sets the tag object's path to the new one
-/// (the fields stay: moving a file does not change its tags) and, when asked, deletes the folders it left
+/// (which reads its tags again) and, when asked, deletes the folders it left
 /// empty. `resultLine` gets the outcome: "[OK] " with the new path, or
 /// "[ERROR] " with the error met and the path the tag object holds by then.
 /// A file that no longer exists keeps its path and gets an "[ERROR] " line.

@@ -18,9 +18,6 @@ public:
     const QString& Filename() const { return m_filename; }
     /// Stores the path, then reads the file's tags (`GetID3Tags`).
     void setFilename(const QString& path);
-    /// The file itself went to `path` (a rename or move): only the path
-    /// changes; the fields stay as they are, the content being the same.
-    void setMovedFilename(const QString& path) { m_filename = path; }
 
     /// Reads ID3v1, then ID3v2 over it. A file without tags or that cannot be
     /// opened leaves the fields as they were.

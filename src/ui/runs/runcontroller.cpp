@@ -1,5 +1,7 @@
 #include "ui/runs/runcontroller.h"
 
+#include "core/patterns/folders.h"
+
 #include "core/batch/recordsink.h"
 #include "core/batch/rundecisions.h"
 #include "core/batch/summarylog.h"
@@ -133,14 +135,16 @@ BatchRun::Operation RenameRunController::makeOperation(const QString& pattern)
     // key is missing; the run does what the box shows.
     read.deleteEmptyFolders = ReadFlag(m_env.ini, Settings::Rename::DeleteEmptyFoldersInPanel);
     auto settings = std::make_shared<const RenameSettings>(std::move(read));
-    return [this, settings, pattern](const QString& key) {
+    // Folders made or checked once per run, not once per file.
+    auto knownFolders = std::make_shared<KnownFolders>();
+    return [this, settings, knownFolders, pattern](const QString& key) {
         clsID3* tag = m_env.collection.item(key);
         if (!tag)
             return NotInList();
         const QString oldPath = tag->Filename();
         QString line;
         BatchFileOutcome outcome;
-        outcome.newPath = RenameOneFile(*tag, pattern, false, *settings, line);
+        outcome.newPath = RenameOneFile(*tag, pattern, false, *settings, line, knownFolders.get());
         outcome.resultLine = line;
         // The duplicate test of later loads must see the file under its new name.
         if (tag->Filename() != oldPath)
