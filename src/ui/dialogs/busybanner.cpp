@@ -1,5 +1,7 @@
 #include "ui/dialogs/busybanner.h"
 
+#include "ui/mainwindow/icons.h"
+
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -10,7 +12,7 @@ namespace {
 constexpr int kHeight = 44;
 
 struct BannerLook {
-    QStyle::StandardPixmap icon;
+    IconName icon;
     const char* title;
 };
 
@@ -18,11 +20,11 @@ BannerLook lookOf(int mode)
 {
     switch (mode) {
     case 1:
-        return {QStyle::SP_FileDialogContentsView, "Renaming files"};
+        return {IconName::Renaming, "Renaming files"};
     case 2:
-        return {QStyle::SP_DirOpenIcon, "Opening files"};
+        return {IconName::OpenFolder, "Opening files"};
     default:
-        return {QStyle::SP_FileDialogDetailedView, "Tagging files"};
+        return {IconName::Tagging, "Tagging files"};
     }
 }
 
@@ -40,7 +42,7 @@ QPixmap BusyBanner(int mode, int width, const QPalette& palette)
     painter.setPen(palette.color(QPalette::Mid));
     painter.drawLine(0, kHeight - 1, width, kHeight - 1);
 
-    const QIcon icon = QApplication::style()->standardIcon(look.icon);
+    const QIcon icon = LorvaneIcon(look.icon);
     icon.paint(&painter, QRect(10, (kHeight - 28) / 2, 28, 28));
     QFont font = QApplication::font();
     font.setBold(true);

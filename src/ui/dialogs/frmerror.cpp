@@ -1,5 +1,7 @@
 #include "ui/dialogs/frmerror.h"
 
+#include "ui/mainwindow/icons.h"
+
 #include <QApplication>
 #include <QFontDatabase>
 #include <QHBoxLayout>
@@ -18,7 +20,7 @@ frmError::frmError(const QString& message, QWidget* owner)
 
     m_pctIcon = new QLabel(this);
     m_pctIcon->setObjectName(QStringLiteral("pctIcon"));
-    m_pctIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxCritical).pixmap(17, 17));
+    m_pctIcon->setPixmap(LorvaneIcon(IconName::Error).pixmap(QSize(17, 17), devicePixelRatioF()));
 
     m_lblCaption = new QLabel(QStringLiteral("Following error has occured:"), this);
     m_lblCaption->setObjectName(QStringLiteral("lblCaption"));

@@ -1,5 +1,6 @@
 #include "ui/patterns/frmpatternseditor.h"
 
+#include "ui/mainwindow/icons.h"
 #include "ui/patterns/patternwidgets.h"
 
 #include "core/filelist/clscollection.h"
@@ -41,7 +42,7 @@ PatternEditorDialog::PatternEditorDialog(PatternKind kind, const PatternDialogCo
                                                : QStringLiteral("frmPatternsRenameAdd"));
     SetFixedDialogStyle(*this);
     setWindowTitle(QStringLiteral("Add/Edit Pattern"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogDetailedView));
+    setWindowIcon(LorvaneIcon(IconName::PatternEditor));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);

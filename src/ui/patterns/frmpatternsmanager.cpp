@@ -1,5 +1,6 @@
 #include "ui/patterns/frmpatternsmanager.h"
 
+#include "ui/mainwindow/icons.h"
 #include "ui/widgets/linklabel.h"
 
 #include "ui/patterns/patternwidgets.h"
@@ -50,7 +51,7 @@ PatternManagerDialog::PatternManagerDialog(PatternKind kind, const PatternDialog
                                                : QStringLiteral("frmPatternsRename"));
     SetFixedDialogStyle(*this);
     setWindowTitle(QStringLiteral("Manage Patterns"));
-    setWindowIcon(style()->standardIcon(QStyle::SP_FileDialogListView));
+    setWindowIcon(LorvaneIcon(IconName::Patterns));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -76,10 +77,9 @@ PatternManagerDialog::PatternManagerDialog(PatternKind kind, const PatternDialog
 
 QAction* PatternManagerDialog::makeAction(const QString& key, const QString& text, int image)
 {
-    static constexpr std::array<QStyle::StandardPixmap, 5> kImages{
-        QStyle::SP_FileDialogNewFolder, QStyle::SP_DialogDiscardButton, QStyle::SP_FileDialogDetailedView,
-        QStyle::SP_ArrowUp, QStyle::SP_ArrowDown};
-    auto* action = new QAction(style()->standardIcon(kImages[size_t(image)]), text, this);
+    static constexpr std::array<IconName, 5> kImages{IconName::Add, IconName::Remove, IconName::Edit,
+                                                     IconName::MoveUp, IconName::MoveDown};
+    auto* action = new QAction(LorvaneIcon(kImages[size_t(image)]), text, this);
     action->setObjectName(key);
     action->setToolTip(text);
     return action;

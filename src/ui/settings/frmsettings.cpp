@@ -45,15 +45,15 @@ const std::array<DialogEntry, 7> kDialogEntries{{
 struct BarEntry {
     QString key;
     QString caption;
-    QStyle::StandardPixmap icon;
+    IconName icon;
 };
 const std::array<BarEntry, 4>& barEntries()
 {
     static const std::array<BarEntry, 4> entries{{
-        {QStringLiteral("LIST_GENERAL"), QStringLiteral("General"), QStyle::SP_ComputerIcon},
-        {QStringLiteral("LIST_TAGGING"), QStringLiteral("Tagging"), QStyle::SP_FileDialogContentsView},
-        {QStringLiteral("LIST_RENAME"), QStringLiteral("Renaming"), QStyle::SP_FileDialogDetailedView},
-        {QStringLiteral("LIST_DIALOGS"), QStringLiteral("Dialogs"), QStyle::SP_MessageBoxInformation},
+        {QStringLiteral("LIST_GENERAL"), QStringLiteral("General"), IconName::General},
+        {QStringLiteral("LIST_TAGGING"), QStringLiteral("Tagging"), IconName::Tagging},
+        {QStringLiteral("LIST_RENAME"), QStringLiteral("Renaming"), IconName::Renaming},
+        {QStringLiteral("LIST_DIALOGS"), QStringLiteral("Dialogs"), IconName::Dialogs},
     }};
     return entries;
 }
@@ -198,7 +198,7 @@ void frmSettings::fillListBar(const QString& page)
     for (const BarEntry& entry : barEntries()) {
         if (!only.isEmpty() && entry.key != only)
             continue;
-        auto* item = new QListWidgetItem(style()->standardIcon(entry.icon), entry.caption, lbrMenu);
+        auto* item = new QListWidgetItem(LorvaneIcon(entry.icon), entry.caption, lbrMenu);
         item->setData(Qt::UserRole, entry.key);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
