@@ -43,7 +43,14 @@ QPixmap BusyBanner(int mode, int width, const QPalette& palette)
     painter.drawLine(0, kHeight - 1, width, kHeight - 1);
 
     const QIcon icon = LorvaneIcon(look.icon);
-    icon.paint(&painter, QRect(10, (kHeight - 28) / 2, 28, 28));
+    // A light plate keeps the icon's ink and accent readable on the
+    // highlight colour, whatever the palette.
+    const QRect iconRect(10, (kHeight - 28) / 2, 28, 28);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(QColor(255, 255, 255, 215));
+    painter.drawRoundedRect(QRectF(iconRect).adjusted(-3, -3, 3, 3), 6, 6);
+    icon.paint(&painter, iconRect);
     QFont font = QApplication::font();
     font.setBold(true);
     font.setPointSizeF(font.pointSizeF() * 1.3);
