@@ -1,4 +1,5 @@
 #include "ui/export/frmexporttxt.h"
+#include "ui/panels/fittext.h"
 
 #include "core/errors/errortext.h"
 #include "core/export/exportfile.h"
@@ -34,17 +35,6 @@ const QString& ProgramName()
 {
     static const QString name = QStringLiteral("Lorvane");
     return name;
-}
-
-/// The text cut at its end and followed by ".." until it fits `width`.
-QString FittedText(const QString& text, int width, const QFontMetrics& metrics)
-{
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    QString cut = text;
-    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + QStringLiteral("..")) > width)
-        cut.chop(1);
-    return cut + QStringLiteral("..");
 }
 
 QString FailureReason(const FileError& error)
@@ -262,7 +252,7 @@ void frmExportTXT::updateDialog()
 
     const QString description = ExportPatternDescription(pattern);
     lblPatternTranslator->setText(
-        FittedText(description, lblPatternTranslator->width(), QFontMetrics(lblPatternTranslator->font())));
+        FitTextToWidth(description, lblPatternTranslator->width(), QFontMetrics(lblPatternTranslator->font())));
     lblPatternTranslator->setToolTip(description);
 
     const QStringList keys = ExportItemKeys(optSelected->isChecked(), m_selectedKeys, m_allKeys);

@@ -1,4 +1,5 @@
 #include "ui/info/frmmpeginfo.h"
+#include "ui/panels/fittext.h"
 
 #include "core/tags/clsid3.h"
 #include "core/tags/mpeginfotext.h"
@@ -55,18 +56,6 @@ protected:
         painter.drawLine(rect().bottomLeft(), rect().bottomRight());
     }
 };
-
-/// The text cut at its end and followed by ".." until it fits `width` in
-/// `metrics`; a text that fits stays whole.
-QString FittedText(const QString& text, int width, const QFontMetrics& metrics)
-{
-    if (metrics.horizontalAdvance(text) <= width)
-        return text;
-    QString cut = text;
-    while (!cut.isEmpty() && metrics.horizontalAdvance(cut + QStringLiteral("..")) > width)
-        cut.chop(1);
-    return cut + QStringLiteral("..");
-}
 
 QString FileNameOf(const QString& path)
 {
@@ -193,7 +182,7 @@ void frmMPEGInfo::fillFields()
     m_tag.ReadMPEGInfo();
 
     const QString name = FileNameOf(m_tag.Filename());
-    lblFileName->setText(FittedText(name, lblFileName->width(), QFontMetrics(lblFileName->font())));
+    lblFileName->setText(FitTextToWidth(name, lblFileName->width(), QFontMetrics(lblFileName->font())));
     lblFileName->setToolTip(name);
 
     std::optional<qint64> size;
