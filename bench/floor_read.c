@@ -3,7 +3,7 @@
  * size, read the last 128 bytes, close. Prints one line per file (path and the
  * tag's first bytes' checksum) so the work cannot be optimised away. */
 #define _GNU_SOURCE
-#include <dirent.h>
+#include "mp3walk.h"
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -35,28 +35,9 @@ static void read_one(const char *path)
     printf("%s\t%u\n", path, sum);
 }
 
-static void walk(const char *folder)
-{
-    DIR *dir = opendir(folder);
-    struct dirent *entry;
-    char path[4096];
-    if (!dir)
-        return;
-    while ((entry = readdir(dir)) != NULL) {
-        if (entry->d_name[0] == '.')
-            continue;
-        snprintf(path, sizeof path, "%s/%s", folder, entry->d_name);
-        if (entry->d_type == DT_DIR)
-            walk(path);
-        else if (strlen(entry->d_name) > 4 && strcasecmp(entry->d_name + strlen(entry->d_name) - 4, ".mp3") == 0)
-            read_one(path);
-    }
-    closedir(dir);
-}
-
 int main(int argc, char **argv)
 {
     for (int i = 1; i < argc; i++)
-        walk(argv[i]);
+        walk_mp3(argv[i], read_one);
     return 0;
 }

@@ -7,7 +7,7 @@
  *            the rename, as a writer must to survive a power cut.
  * No other flush, like the peers it is compared with. */
 #define _GNU_SOURCE
-#include <dirent.h>
+#include "mp3walk.h"
 #include <fcntl.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -63,25 +63,6 @@ done:
         close(fd);
 }
 
-static void walk(const char *folder)
-{
-    DIR *dir = opendir(folder);
-    struct dirent *entry;
-    char path[4096];
-    if (!dir)
-        return;
-    while ((entry = readdir(dir)) != NULL) {
-        if (entry->d_name[0] == '.')
-            continue;
-        snprintf(path, sizeof path, "%s/%s", folder, entry->d_name);
-        if (entry->d_type == DT_DIR)
-            walk(path);
-        else if (strlen(entry->d_name) > 4 && strcasecmp(entry->d_name + strlen(entry->d_name) - 4, ".mp3") == 0)
-            write_one(path);
-    }
-    closedir(dir);
-}
-
 int main(int argc, char **argv)
 {
     if (argc < 3)
@@ -89,6 +70,6 @@ int main(int argc, char **argv)
     grow = strncmp(argv[1], "grow", 4) == 0;
     sync_data = strcmp(argv[1], "grow-sync") == 0;
     for (int i = 2; i < argc; i++)
-        walk(argv[i]);
+        walk_mp3(argv[i], write_one);
     return 0;
 }
