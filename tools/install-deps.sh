@@ -9,6 +9,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   python3 python3-mutagen lame twolame
   desktop-file-utils appstream librsvg2-bin groff-base man-db
+  fonts-dejavu-core
 )
 
 missing=()

@@ -9,6 +9,11 @@ if ! command -v groff >/dev/null; then
   exit 77
 fi
 
+# The pages are UTF-8; read them in a locale every Debian system has, not in
+# whatever the caller's locale is (man refuses to start in one not generated).
+export LC_ALL=C.UTF-8
+unset LANGUAGE
+
 status=0
 for page in "$@"; do
   # -ww turns every warning on; -z formats without printing the result.

@@ -1,8 +1,11 @@
 #include <QCoreApplication>
 #include <gtest/gtest.h>
 
+#include "support/testenvironment.h"
+
 int main(int argc, char** argv)
 {
+    IsolateTestEnvironment();
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lorvane"));
     ::testing::InitGoogleTest(&argc, argv);

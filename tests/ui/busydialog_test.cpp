@@ -4,6 +4,7 @@
 #include "ui/dialogs/shortenpath.h"
 #include "ui/prompter.h"
 #include "ui/support/scriptedwindowprompter.h"
+#include "ui/widgets/monospacefont.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -311,12 +312,8 @@ class ShortenPathTest : public ::testing::TestWithParam<Shortening> {};
 TEST_P(ShortenPathTest, KeepsTheHeadAndTheLongestTailThatFits)
 {
     // A fixed-pitch font makes widths countable.
-    QFont font(u"Monospace"_s);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    const QFontMetrics metrics(font);
-    if (metrics.horizontalAdvance(u"i"_s) != metrics.horizontalAdvance(u"W"_s))
-        GTEST_SKIP() << "no fixed-pitch font here";
+    const QFontMetrics metrics(MonospaceFont(10));
+    ASSERT_EQ(metrics.horizontalAdvance(u"i"_s), metrics.horizontalAdvance(u"W"_s)) << "no fixed-pitch font";
     const int width = metrics.horizontalAdvance(u"x"_s) * GetParam().widthInChars;
     EXPECT_EQ(ShortenPathToWidth(QString::fromUtf8(GetParam().text), metrics, width),
               QString::fromUtf8(GetParam().expected));

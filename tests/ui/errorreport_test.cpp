@@ -54,7 +54,7 @@ TEST(ErrorReport, RealDialogShowsTheMessageAndOkAccepts)
     auto* text = dialog.findChild<QPlainTextEdit*>(u"txtError"_s);
     EXPECT_TRUE(text->isReadOnly());
     EXPECT_EQ(text->lineWrapMode(), QPlainTextEdit::WidgetWidth);
-    EXPECT_TRUE(text->font().fixedPitch() || QFontInfo(text->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(text->font()).fixedPitch()) << QFontInfo(text->font()).family().toStdString();
     auto* ok = dialog.findChild<QPushButton*>(u"cmdOK"_s);
     EXPECT_EQ(ok->text(), u"&OK"_s);
     EXPECT_TRUE(ok->isDefault());

@@ -1,9 +1,9 @@
 #include "ui/dialogs/frmerror.h"
 
 #include "ui/mainwindow/icons.h"
+#include "ui/widgets/monospacefont.h"
 
 #include <QApplication>
-#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -30,9 +30,7 @@ frmError::frmError(const QString& message, QWidget* owner)
     m_txtError->setReadOnly(true);
     m_txtError->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     m_txtError->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    fixed.setPointSize(9);
-    m_txtError->setFont(fixed);
+    m_txtError->setFont(MonospaceFont(9));
 
     m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));

@@ -114,8 +114,7 @@ TEST(MpegAudio, FactsOfEncodedFilesMatchSettingsAndMutagen)
     for (const EncoderCase& c : cases) {
         SCOPED_TRACE(c.name);
         const QString encoder = QStandardPaths::findExecutable(QString::fromLatin1(c.program));
-        if (encoder.isEmpty())
-            GTEST_SKIP() << c.program << " is not installed";
+        ASSERT_FALSE(encoder.isEmpty()) << c.program << " is missing: tools/install-deps.sh installs it";
         const QString mp3 = dir.filePath(QStringLiteral("out%1.mp3").arg(++n));
         ASSERT_TRUE(RunTool(encoder, quiet + c.args + QStringList{wav, mp3}));
 
@@ -157,8 +156,7 @@ TEST(MpegAudio, LameMarksCbrWithInfoAndVbrWithXing)
 {
     // The headers the cases above rely on are where the frame search looks.
     const QString lame = QStandardPaths::findExecutable(QStringLiteral("lame"));
-    if (lame.isEmpty())
-        GTEST_SKIP() << "lame is not installed";
+    ASSERT_FALSE(lame.isEmpty()) << "lame is missing: tools/install-deps.sh installs it";
     QTemporaryDir dir;
     const QString wav = dir.filePath(QStringLiteral("sine.wav"));
     ASSERT_TRUE(WriteSineWav(wav));
