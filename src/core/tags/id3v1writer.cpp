@@ -2,13 +2,64 @@
 
 #include "core/tags/clsid3.h"
 #include "core/tags/filewriting.h"
-#include "core/tags/windows1252.h"
 
 #include <cstring>
 
+namespace {
+
+// Punctuation that typed and pasted texts often hold but ISO-8859-1 lacks,
+// with the plain ASCII that readers of the old tag show instead.
+const char* AsciiStandIn(char16_t c)
+{
+    switch (c) {
+    case u'\u2010': case u'\u2011': case u'\u2012': case u'\u2013':
+    case u'\u2014': case u'\u2015': case u'\u2212':
+        return "-";
+    case u'\u2018': case u'\u2019': case u'\u201A': case u'\u201B': case u'\u2032':
+        return "'";
+    case u'\u201C': case u'\u201D': case u'\u201E': case u'\u201F': case u'\u2033':
+        return "\"";
+    case u'\u2026':
+        return "...";
+    case u'\u2039':
+        return "<";
+    case u'\u203A':
+        return ">";
+    case u'\u2022':
+        return "*";
+    case u'\u2044':
+        return "/";
+    default:
+        return nullptr;
+    }
+}
+
+} // namespace
+
+QByteArray TextToID3v1Bytes(QStringView text)
+{
+    QByteArray bytes;
+    bytes.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        // The C1 controls are ISO-8859-1 code points but no reader shows them.
+        if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) {
+            bytes += char(c);
+        } else if (const char* standIn = AsciiStandIn(c)) {
+            bytes += standIn;
+        } else {
+            // One "?" for a character outside the basic plane, not two.
+            if (QChar::isHighSurrogate(c) && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+                ++i;
+            bytes += '?';
+        }
+    }
+    return bytes;
+}
+
 int TextToBytes(QStringView text, int maximum, char* destination, bool addZero)
 {
-    QByteArray bytes = TextToWindows1252(text);
+    QByteArray bytes = TextToID3v1Bytes(text);
     if (maximum > 0 && bytes.size() > maximum)
         bytes.truncate(maximum);
     std::memcpy(destination, bytes.constData(), size_t(bytes.size()));
@@ -20,11 +71,15 @@ int TextToBytes(QStringView text, int maximum, char* destination, bool addZero)
 
 unsigned char ID3v1TrackByte(const QString& trackNumber)
 {
+    // "3/12" and "03/12" are how most taggers store a track of a count: the
+    // number before the slash is the track.
     const QString trimmed = trackNumber.trimmed();
-    if (trimmed.isEmpty() || trimmed.size() > 3)
+    const qsizetype slash = trimmed.indexOf(u'/');
+    const QStringView number = QStringView(trimmed).left(slash < 0 ? trimmed.size() : slash).trimmed();
+    if (number.isEmpty() || number.size() > 3)
         return 0;
     int value = 0;
-    for (QChar c : trimmed) {
+    for (QChar c : number) {
         if (c < u'0' || c > u'9')
             return 0;
         value = value * 10 + (c.unicode() - u'0');

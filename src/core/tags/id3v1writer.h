@@ -8,14 +8,20 @@
 
 class clsID3;
 
-/// The text as Windows-1252 bytes (a character outside the code page becomes
-/// "?"), at most `maximum` of them when `maximum` is above 0, written to
+/// The text as ISO-8859-1 bytes, as readers of ID3v1 tags expect: dashes,
+/// curly quotes, the ellipsis and similar punctuation become their ASCII
+/// stand-ins ("-", "'", "\"", "..."), every other character outside
+/// ISO-8859-1 (the C1 controls included) becomes "?".
+QByteArray TextToID3v1Bytes(QStringView text);
+
+/// The text as TextToID3v1Bytes gives it, at most `maximum` of them when `maximum` is above 0, written to
 /// `destination`, followed by one zero byte when `addZero` is set. Returns
 /// the number of bytes written.
 int TextToBytes(QStringView text, int maximum, char* destination, bool addZero);
 
 /// The track byte of an ID3v1.1 tag: the value of a track number of one to
-/// three digits (blanks around it allowed) from 1 to 255, otherwise 0.
+/// three digits (blanks around it allowed, and a "/count" after it) from 1 to
+/// 255, otherwise 0.
 unsigned char ID3v1TrackByte(const QString& trackNumber);
 
 /// The 128 bytes of the ID3v1.1 tag for the object's fields.

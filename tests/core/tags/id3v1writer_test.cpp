@@ -28,7 +28,9 @@ TEST(ID3v1Writer, TrackByteRules)
     struct Case { const char* track; int expected; };
     const Case cases[] = {
         {"7", 7}, {" 7 ", 7}, {"07", 7}, {"255", 255}, {"0", 0}, {"256", 0},
-        {"1000", 0}, {"3/12", 0}, {"abc", 0}, {"", 0}, {"-1", 0}, {"1.5", 0},
+        {"1000", 0}, {"abc", 0}, {"", 0}, {"-1", 0}, {"1.5", 0},
+        // A track of a count keeps its track.
+        {"3/12", 3}, {"03/12", 3}, {" 12 / 14 ", 12}, {"/12", 0}, {"300/400", 0}, {"3a/12", 0},
     };
     for (const Case& c : cases)
         EXPECT_EQ(ID3v1TrackByte(QString::fromLatin1(c.track)), c.expected) << c.track;
@@ -38,7 +40,7 @@ TEST(ID3v1Writer, FieldsAreCutAndConverted)
 {
     clsID3 tag;
     tag.Title = QString(31, u'T');
-    tag.Artist = QStringLiteral("Dvořák €");     // ř is outside the code page
+    tag.Artist = QStringLiteral("Dvořák €");     // ř and € are outside ISO-8859-1
     tag.Album = QStringLiteral("日本 😀");        // one "?" per character
     tag.Year = QStringLiteral("2008-05-01");
     tag.Comments = QStringLiteral("line one\r\nline two, long enough to be cut");
@@ -49,13 +51,33 @@ TEST(ID3v1Writer, FieldsAreCutAndConverted)
     ASSERT_EQ(bytes.size(), 128);
     EXPECT_EQ(field(bytes, 0, 3), "TAG");
     EXPECT_EQ(field(bytes, 3, 30), QByteArray(30, 'T'));
-    EXPECT_EQ(field(bytes, 33, 30), padded("Dvo\x3F\xE1k \x80", 30));
+    EXPECT_EQ(field(bytes, 33, 30), padded("Dvo\x3F\xE1k ?", 30));
     EXPECT_EQ(field(bytes, 63, 30), padded("?? ?", 30));
     EXPECT_EQ(field(bytes, 93, 4), "2008");
     EXPECT_EQ(field(bytes, 97, 28), "line one line two, long enou");
     EXPECT_EQ(bytes[125], '\0');
     EXPECT_EQ(bytes[126], '\x07');
     EXPECT_EQ(static_cast<unsigned char>(bytes[127]), 17);
+}
+
+TEST(ID3v1Writer, TextIsIso88591WithAsciiForCommonPunctuation)
+{
+    struct Case { const char16_t* text; QByteArray expected; };
+    const Case cases[] = {
+        {u"Rock \u2013 Roll \u2014 on", "Rock - Roll - on"},
+        {u"\u201CLive\u201D at \u2018Joe\u2019s\u2019 \u201Eda\u201C", "\"Live\" at 'Joe's' \"da\""},
+        {u"Wait\u2026", "Wait..."},
+        {u"Caf\u00E9 na\u00EFve \u00A9", "Caf\xE9 na\xEFve \xA9"},
+        // Windows-1252 would give 0x96 and 0x80: control characters in ISO-8859-1.
+        {u"\u0096\u20AC\u0141\u65E5", "????"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(TextToID3v1Bytes(QString::fromUtf16(c.text)), c.expected);
+
+    // The ellipsis grows the text before the field cuts it.
+    clsID3 tag;
+    tag.Title = QString(28, u'a') + QChar(0x2026);
+    EXPECT_EQ(field(RenderID3v1(tag), 3, 30), QByteArray(28, 'a') + "..");
 }
 
 TEST(ID3v1Writer, EmptyFieldsGiveZerosAndNoGenre)
