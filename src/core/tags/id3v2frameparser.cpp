@@ -24,6 +24,35 @@ bool AllZero(const char* bytes, int count)
     return true;
 }
 
+// Four capitals or digits, the first not a zero byte: the start of a frame.
+bool StartsFrameHeader(const char* bytes)
+{
+    for (int i = 0; i < 4; ++i) {
+        const char c = bytes[i];
+        if (!((c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9')))
+            return false;
+    }
+    return true;
+}
+
+// An extended header as the versions define it: in 2.3 a plain size of 6 or
+// 10, in 2.4 a syncsafe size of at least 6 that fits the body and one byte
+// of flags.
+bool PlausibleExtendedHeader(int major, const unsigned char* ext, qint64 present)
+{
+    if (present < 10)
+        return false;
+    if (major == 3) {
+        const quint32 size = (quint32(ext[0]) << 24) | (quint32(ext[1]) << 16) | (quint32(ext[2]) << 8) | ext[3];
+        return size == 6 || size == 10;
+    }
+    for (int i = 0; i < 4; ++i)
+        if (ext[i] & 0x80)
+            return false;
+    const qint64 size = BytesToSize(ext, true);
+    return size >= 6 && size <= present && ext[4] == 1;
+}
+
 } // namespace
 
 bool ParseID3v2Header(const char* header, Id3v2Header& facts)
@@ -58,7 +87,13 @@ Id3v2Body PrepareID3v2Body(const Id3v2Header& header, char* buffer, qint64 prese
         std::memset(buffer + present, 0, size_t(removed));
     }
     body.stored = present + ID3v2BodySlack;
-    if (header.extended) {
+    // A well-known tagger sets the extended-header flag without writing one:
+    // when a frame starts where the extended header should be, and those
+    // bytes make no sense as one, the frames start right after the header.
+    const bool extended = header.extended
+                          && (PlausibleExtendedHeader(header.major, Unsigned(buffer), present)
+                              || !StartsFrameHeader(buffer));
+    if (extended) {
         const unsigned char* ext = Unsigned(buffer);
         if (header.major == 3) {
             body.firstFrame = qint64(BytesToSize(ext, false)) + 4;

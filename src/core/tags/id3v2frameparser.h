@@ -60,6 +60,9 @@ public:
     explicit Id3v2FrameWalker(Id3v2Body& body) : m_body(body), m_position(body.firstFrame) {}
     /// The next frame; false at the end of the frames.
     bool next(Id3v2Frame& frame);
+    /// Offset in the body just after the last frame `next` gave (before the
+    /// first frame while none was given).
+    qint64 position() const { return m_position; }
 
 private:
     bool nextVersion2(Id3v2Frame& frame);

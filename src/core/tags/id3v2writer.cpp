@@ -2,6 +2,7 @@
 
 #include "core/tags/clsid3.h"
 #include "core/tags/filewriting.h"
+#include "core/tags/id3v2extent.h"
 #include "core/tags/id3v1writer.h"
 #include "core/tags/id3v2size.h"
 
@@ -196,16 +197,19 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags)
     QByteArray header(10, '\0');
     if (FileError error = file.readAt(0, header.data(), header.size()))
         return error;
-    // A tag that claims more than the file holds ends with the file.
-    const qint64 oldLength = std::min(TagExtent(header), size);
+    // A tag that claims more than the file holds ends with the file; one
+    // that claims more than its frames and padding use ends where they do,
+    // and what follows (often the audio itself) is kept as it is.
+    QByteArray oldTag(std::min(TagExtent(header), size), '\0');
+    if (FileError error = file.readAt(0, oldTag.data(), oldTag.size()))
+        return error;
+    const qint64 oldLength = ID3v2TagEnd(oldTag);
+    oldTag.truncate(oldLength);
 
     FrameStore carried;
-    if (!clearExistingTags && oldLength > 0) {
-        QByteArray oldTag(oldLength, '\0');
-        if (FileError error = file.readAt(0, oldTag.data(), oldLength))
-            return error;
+    if (!clearExistingTags && oldLength > 0)
         carried = CollectID3v2Frames(oldTag);
-    }
+    oldTag = QByteArray();
 
     // The ID3v1 tag is the last 128 bytes only when they lie after the ID3v2 tag.
     qint64 audioEnd = size;
