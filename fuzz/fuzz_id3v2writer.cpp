@@ -11,6 +11,7 @@
 
 #include "core/tags/clsid3.h"
 #include "core/tags/id3v1writer.h"
+#include "core/tags/id3v2extent.h"
 #include "core/tags/id3v2framestore.h"
 #include "core/tags/id3v2size.h"
 #include "core/tags/id3v2writer.h"
@@ -26,8 +27,8 @@ QByteArray readWhole(const QString& path)
 }
 
 // Where the audio lies in a file, as a writer must see it: after the ID3v2
-// tag (which ends with the file at the latest), before an ID3v1 tag that lies
-// after it.
+// tag's frames and padding (which end with the file at the latest, and before
+// the first byte that is neither), before an ID3v1 tag that lies after it.
 struct AudioRegion {
     qint64 tagLength = 0;
     qint64 end = 0;
@@ -38,7 +39,7 @@ AudioRegion audioOf(const QByteArray& bytes)
     QByteArray header = bytes.left(10);
     header.append(QByteArray(10 - header.size(), '\0'));
     AudioRegion region;
-    region.tagLength = std::min<qint64>(TagExtent(header), bytes.size());
+    region.tagLength = ID3v2TagEnd(bytes.left(std::min<qint64>(TagExtent(header), bytes.size())));
     region.end = bytes.size();
     if (bytes.size() - 128 >= region.tagLength && HasID3v1Tag(bytes.right(128), bytes.size()))
         region.end = bytes.size() - 128;
