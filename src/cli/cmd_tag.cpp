@@ -2,6 +2,7 @@
 #include "cli/clicommand.h"
 #include "cli/cliload.h"
 #include "cli/clioptions.h"
+#include "cli/outputguard.h"
 
 #include "core/patterns/taggingsettings.h"
 #include "core/patterns/tagonefile.h"
@@ -108,7 +109,11 @@ int runTag(const QStringList& arguments)
         return status;
 
     clsCollection collection;
-    const bool loadedAll = LoadCliPaths(request.paths, collection);
+    LoadReport report;
+    const bool loadedAll = LoadCliPaths(request.paths, collection, {}, &report);
+    if (!request.logPath.isEmpty())
+        if (const QString refusal = OutputRefusal(request.logPath, collection, report); !refusal.isEmpty())
+            return UsageError(QStringLiteral("tag: --log %1").arg(refusal));
     const auto operation = [&](const QString& key) {
         BatchFileOutcome outcome;
         if (clsID3* tag = collection.item(key))
