@@ -72,14 +72,16 @@ TEST_F(CliPaths, DotDotAfterALinkedFolderNamesTheFileTheKernelReaches)
 
 TEST_F(CliPaths, TagsFromThePathKeepTheLinkNameAfterTheLastDotDot)
 {
-    ASSERT_TRUE(QDir().mkpath(path(u"elsewhere"_s)));
-    ASSERT_TRUE(QDir().mkpath(path(u"music"_s)));
+    // link/.. is real; real/music/Queen is a link to store/q1.
+    ASSERT_TRUE(QDir().mkpath(path(u"real/sub"_s)));
+    ASSERT_TRUE(QDir().mkpath(path(u"real/music"_s)));
+    link("real/sub", u"link"_s);
     WriteTaggedMp3(path(u"store/q1/Bohemian.mp3"_s));
-    link("../store/q1", u"music/Queen"_s);
+    link("../../store/q1", u"real/music/Queen"_s);
 
-    const CliResult tagged = run({u"tag"_s, u"--from-path"_s, u"%ar/%ti"_s, path(u"elsewhere/../music/Queen/Bohemian.mp3"_s)});
+    const CliResult tagged = run({u"tag"_s, u"--from-path"_s, u"%ar/%ti"_s, path(u"link/../music/Queen/Bohemian.mp3"_s)});
     EXPECT_EQ(tagged.exitCode, 0) << tagged.err.toStdString();
-    EXPECT_TRUE(tagged.out.startsWith(path(u"music/Queen/Bohemian.mp3 - [OK] "_s))) << tagged.out.toStdString();
+    EXPECT_TRUE(tagged.out.startsWith(path(u"real/music/Queen/Bohemian.mp3 - [OK] "_s))) << tagged.out.toStdString();
     const QJsonObject tags = MutagenView(path(u"store/q1/Bohemian.mp3"_s));
     EXPECT_EQ(tags.value(u"TPE1"_s).toString(), u"Queen"_s);
     EXPECT_EQ(tags.value(u"TIT2"_s).toString(), u"Bohemian"_s);
