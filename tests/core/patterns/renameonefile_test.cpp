@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace RenameTest;
 
@@ -291,4 +292,18 @@ TEST_F(RenameOnDisk, FailedMoveKeepsAMadeFolderThatIsNoLongerEmpty)
     RemoveFoldersMade(made);
     EXPECT_FALSE(Exists(path("Sorted/A/B")));
     EXPECT_EQ(Entries(path("Sorted/A")), QStringList{QStringLiteral("someone else's.mp3")});
+}
+
+// The move folder's ".." is the kernel's: after a link it climbs from the link's target.
+TEST_F(RenameOnDisk, MoveFolderDotDotAfterALinkIsTheKernels)
+{
+    ASSERT_TRUE(QDir().mkpath(path("Music/Deep/Sub")));
+    ASSERT_EQ(::symlink("Music/Deep/Sub", QFile::encodeName(path("link")).constData()), 0);
+    m_settings.moveFolders = true;
+    m_settings.moveFolder = path("link/../Sorted");
+    const QString base = QDir(m_dir.path()).canonicalPath();
+    const QString target = base + QStringLiteral("/Music/Deep/Sorted/Innuendo.mp3");
+    EXPECT_EQ(rename(QStringLiteral("%ti")), target);
+    EXPECT_EQ(m_line, ResultLine(target, true, kRenamedMessage));
+    EXPECT_FALSE(Exists(path("Sorted")));
 }
