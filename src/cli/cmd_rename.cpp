@@ -26,7 +26,8 @@ const QString kHelp = QStringLiteral(
     "  --delete-empty-folders  delete the folders a move leaves empty\n"
     "  --dry-run               print \"old path -> new path\" lines and change nothing\n"
     "  --settings FILE         settings file (default: the program folder's settings.ini)\n"
-    "  --log FILE              save the result lines and the time as a log (CR LF)\n"
+    "  --log FILE              save the result lines and the time as a log (CR LF);\n"
+    "                          never over a file of the run or an MP3 file\n"
     "\n"
     "Prints one result line per file, then the time elapsed.\n"
     "Exit status: 0 all renamed, 1 some file failed or a path could not be read, 2 bad usage.\n");
