@@ -79,7 +79,8 @@ TEST_F(CliPaths, TagsFromThePathKeepTheLinkNameAfterTheLastDotDot)
     WriteTaggedMp3(path(u"store/q1/Bohemian.mp3"_s));
     link("../../store/q1", u"real/music/Queen"_s);
 
-    const CliResult tagged = run({u"tag"_s, u"--from-path"_s, u"%ar/%ti"_s, path(u"link/../music/Queen/Bohemian.mp3"_s)});
+    const CliResult tagged =
+        run({u"tag"_s, u"--from-path"_s, u"%ar/%ti"_s, path(u"link/../music/Queen/Bohemian.mp3"_s)});
     EXPECT_EQ(tagged.exitCode, 0) << tagged.err.toStdString();
     EXPECT_TRUE(tagged.out.startsWith(path(u"real/music/Queen/Bohemian.mp3 - [OK] "_s))) << tagged.out.toStdString();
     const QJsonObject tags = MutagenView(path(u"store/q1/Bohemian.mp3"_s));

@@ -26,7 +26,9 @@ QString childPath(const QString& folder, const QString& name)
 FileLoader::Kind FileLoader::kindOf(const QString& cleanPath)
 {
     struct stat info;
-    if (cleanPath.isEmpty() || cleanPath.contains(QChar(0)) || ::stat(QFile::encodeName(cleanPath).constData(), &info) != 0)
+    // A NUL would end the name early for the system, and reach another file.
+    if (cleanPath.isEmpty() || cleanPath.contains(QChar(0))
+        || ::stat(QFile::encodeName(cleanPath).constData(), &info) != 0)
         return Kind::Missing;
     if (S_ISREG(info.st_mode))
         return Kind::File;
