@@ -8,7 +8,8 @@
 /// Runs a tag or rename batch over `items` for the command line: each
 /// recorded line and the closing "Time elapsed: " line go to standard output
 /// (LF line ends) and, when `logPath` is not empty, to that log as well
-/// (UTF-8, CR LF, replacing an existing file). A progress line goes to
+/// (UTF-8, CR LF, replacing an existing file: callers first make sure it is
+/// no file the user could lose, see `OutputRefusal`). A progress line goes to
 /// stderr when it is a terminal.
 ///
 /// Gives the exit status: ExitOk when every file's line is an "[OK] " line

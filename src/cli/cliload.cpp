@@ -2,15 +2,29 @@
 
 #include "cli/output.h"
 #include "core/errors/errortext.h"
-#include "core/filelist/fileloader.h"
+
+#include <QSet>
+#include <QStringDecoder>
 
 namespace {
+
+/// The arguments, as Qt spells them, whose bytes are not valid UTF-8.
+QSet<QString>& undecodableArguments()
+{
+    static QSet<QString> arguments;
+    return arguments;
+}
 
 QString errorMessage(const FileError& error)
 {
     if (error.kind == FileError::Kind::System)
         return SystemErrorMessage(error.systemCode);
     return error.description;
+}
+
+void warnUndecodable(const QString& path)
+{
+    PrintErr(QStringLiteral("lorvane-cli: warning: skipped, the name is not valid UTF-8: %1\n").arg(path));
 }
 
 bool printWarnings(const LoadReport& report)
@@ -21,14 +35,33 @@ bool printWarnings(const LoadReport& report)
         PrintErr(QStringLiteral("lorvane-cli: warning: cannot read %1: %2\n")
                      .arg(skipped.path, errorMessage(skipped.error)));
     for (const QString& path : report.undecodableNames)
-        PrintErr(QStringLiteral("lorvane-cli: warning: skipped, the name is not valid UTF-8: %1\n").arg(path));
+        warnUndecodable(path);
     return report.missing.isEmpty() && report.unreadable.isEmpty() && report.undecodableNames.isEmpty();
 }
 
 } // namespace
 
-bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const CliFileAdded& added)
+void NoteUndecodableArguments(int argc, const char* const* argv)
 {
+    for (int i = 1; i < argc; ++i) {
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+        const QString decoded = utf8.decode(QByteArrayView(argv[i]));
+        if (utf8.hasError())
+            undecodableArguments().insert(decoded);
+    }
+}
+
+bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const CliFileAdded& added,
+                  LoadReport* report)
+{
+    QStringList decodable;
+    for (const QString& path : paths) {
+        if (undecodableArguments().contains(path))
+            warnUndecodable(path);
+        else
+            decodable.append(path);
+    }
+
     FileLoader loader(collection);
     const bool showProgress = StderrIsTerminal();
     if (showProgress || added) {
@@ -39,8 +72,10 @@ bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const Cli
                 PrintErr(QStringLiteral("\rLoading... %1 files").arg(collection.Count()));
         });
     }
-    loader.load(paths);
+    loader.load(decodable);
     if (showProgress && collection.Count() >= 250)
         PrintErr(QStringLiteral("\r\x1b[K"));
-    return printWarnings(loader.report());
+    if (report)
+        *report = loader.report();
+    return printWarnings(loader.report()) && decodable.size() == paths.size();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/filelist/clscollection.h"
+#include "core/filelist/fileloader.h"
 
 #include <QStringList>
 
@@ -13,5 +14,14 @@
 /// each name that is not valid UTF-8, and a progress line when stderr is a
 /// terminal. False when there was any warning. `added`, when given, sees
 /// each file's tag object as it joins, in the collection's order.
+///
+/// A path given as an argument that is not valid UTF-8 (see
+/// `NoteUndecodableArguments`) is skipped with a warning that says so.
 using CliFileAdded = std::function<void(const clsID3& tags)>;
-bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const CliFileAdded& added = {});
+bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const CliFileAdded& added = {},
+                  LoadReport* report = nullptr);
+
+/// Notes which of the program's arguments are not valid UTF-8. Qt shows
+/// their bad bytes as U+FFFD, so such a name reaches no file; noted here,
+/// `LoadCliPaths` can say why instead of calling it missing.
+void NoteUndecodableArguments(int argc, const char* const* argv);

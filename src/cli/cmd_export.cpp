@@ -2,6 +2,7 @@
 #include "cli/cliload.h"
 #include "cli/clioptions.h"
 #include "cli/output.h"
+#include "cli/outputguard.h"
 
 #include "core/errors/errortext.h"
 #include "core/export/exportfile.h"
@@ -19,7 +20,7 @@ const QString kHelp = QStringLiteral(
     "\n"
     "  --pattern P      the export pattern (required)\n"
     "  -o, --output FILE  write the list to FILE (UTF-8, CR LF, replacing it)\n"
-    "                   instead of standard output\n"
+    "                   instead of standard output; never over a file of the run or an MP3 file\n"
     "\n"
     "Exit status: 0 all listed, 1 a path could not be read or FILE not written, 2 bad usage.\n");
 
@@ -40,7 +41,11 @@ int runExport(const QStringList& arguments)
         return UsageError(QStringLiteral("export: -o needs a file name"));
 
     clsCollection collection;
-    const bool loadedAll = LoadCliPaths(parser.positionalArguments(), collection);
+    LoadReport report;
+    const bool loadedAll = LoadCliPaths(parser.positionalArguments(), collection, {}, &report);
+    if (!output.isEmpty())
+        if (const QString refusal = OutputRefusal(output, collection, report); !refusal.isEmpty())
+            return UsageError(QStringLiteral("export: -o %1").arg(refusal));
     // The whole list, in the order the files were added.
     const QStringList keys = ExportItemKeys(false, {}, collection.Keys());
     QList<const clsID3*> files;

@@ -3,8 +3,10 @@
 #include "cli/cliload.h"
 #include "cli/clioptions.h"
 #include "cli/output.h"
+#include "cli/outputguard.h"
 
 #include "core/patterns/renameonefile.h"
+#include "core/patterns/renamepreview.h"
 #include "core/patterns/renamesettings.h"
 #include "core/patterns/resultline.h"
 #include "core/tags/clsid3.h"
@@ -24,7 +26,8 @@ const QString kHelp = QStringLiteral(
     "  --delete-empty-folders  delete the folders a move leaves empty\n"
     "  --dry-run               print \"old path -> new path\" lines and change nothing\n"
     "  --settings FILE         settings file (default: the program folder's settings.ini)\n"
-    "  --log FILE              save the result lines and the time as a log (CR LF)\n"
+    "  --log FILE              save the result lines and the time as a log (CR LF);\n"
+    "                          never over a file of the run or an MP3 file\n"
     "\n"
     "Prints one result line per file, then the time elapsed.\n"
     "Exit status: 0 all renamed, 1 some file failed or a path could not be read, 2 bad usage.\n");
@@ -90,14 +93,16 @@ bool parseRequest(const QStringList& arguments, RenameRequest& request, int& sta
     return true;
 }
 
-// The preview: "old path -> new path" per file, or the file's "[ERROR] " line
-// when it cannot be renamed at all (it has gone); nothing on disk changes.
+// The preview: "old path -> new path" per file, or the "[ERROR] " line the
+// real run would give (the file has gone, or its target is taken, also by an
+// earlier file of the run); nothing on disk changes.
 bool printPreview(clsCollection& collection, const RenameRequest& request)
 {
     bool allPreviewed = true;
+    RenamePreviewRun preview(request.pattern, request.settings);
     for (clsID3* tag : collection.Items()) {
         QString line;
-        const QString target = RenameOneFile(*tag, request.pattern, true, request.settings, line);
+        const QString target = preview.preview(*tag, line);
         if (line.startsWith(tag->Filename() + QStringLiteral(" - [OK] "))) {
             PrintOut(QStringLiteral("%1 -> %2\n").arg(tag->Filename(), target));
         } else {
@@ -116,7 +121,11 @@ int runRename(const QStringList& arguments)
         return status;
 
     clsCollection collection;
-    const bool loadedAll = LoadCliPaths(request.paths, collection);
+    LoadReport report;
+    const bool loadedAll = LoadCliPaths(request.paths, collection, {}, &report);
+    if (!request.logPath.isEmpty())
+        if (const QString refusal = OutputRefusal(request.logPath, collection, report); !refusal.isEmpty())
+            return UsageError(QStringLiteral("rename: --log %1").arg(refusal));
     if (request.dryRun) {
         const bool previewed = printPreview(collection, request);
         return previewed && loadedAll ? ExitOk : ExitSomeFailed;

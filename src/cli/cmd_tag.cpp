@@ -2,6 +2,7 @@
 #include "cli/clicommand.h"
 #include "cli/cliload.h"
 #include "cli/clioptions.h"
+#include "cli/outputguard.h"
 
 #include "core/patterns/taggingsettings.h"
 #include "core/patterns/tagonefile.h"
@@ -21,7 +22,8 @@ const QString kHelp = QStringLiteral(
     "  --id3v2 3|4          ID3v2 version to write (default from the settings)\n"
     "  --erase-existing     drop the frames of the old ID3v2 tag that are not written anew\n"
     "  --settings FILE      settings file (default: the program folder's settings.ini)\n"
-    "  --log FILE           save the result lines and the time as a log (CR LF)\n"
+    "  --log FILE           save the result lines and the time as a log (CR LF);\n"
+    "                       never over a file of the run or an MP3 file\n"
     "\n"
     "Prints one result line per file, then the time elapsed.\n"
     "Exit status: 0 all tagged, 1 some file failed or a path could not be read, 2 bad usage.\n");
@@ -108,7 +110,11 @@ int runTag(const QStringList& arguments)
         return status;
 
     clsCollection collection;
-    const bool loadedAll = LoadCliPaths(request.paths, collection);
+    LoadReport report;
+    const bool loadedAll = LoadCliPaths(request.paths, collection, {}, &report);
+    if (!request.logPath.isEmpty())
+        if (const QString refusal = OutputRefusal(request.logPath, collection, report); !refusal.isEmpty())
+            return UsageError(QStringLiteral("tag: --log %1").arg(refusal));
     const auto operation = [&](const QString& key) {
         BatchFileOutcome outcome;
         if (clsID3* tag = collection.item(key))

@@ -1,4 +1,5 @@
 #include "cli/clicommand.h"
+#include "cli/cliload.h"
 #include "cli/output.h"
 
 #include <QCoreApplication>
@@ -32,6 +33,7 @@ int main(int argc, char** argv)
     QCoreApplication::setApplicationName(QStringLiteral("lorvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LORVANE_VERSION));
 
+    NoteUndecodableArguments(argc, argv);
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
     if (arguments.isEmpty())

@@ -169,3 +169,47 @@ TEST_F(CliRename, UsageErrorsExitTwoWithOneLine)
     }
     EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
 }
+
+// A target that is there, or that an earlier file of the run takes, is the
+// real run's error in the preview too, line for line.
+TEST_F(CliRename, DryRunGivesTheErrorLinesOfTheRealRun)
+{
+    WriteTaggedMp3(path(QStringLiteral("in/a.mp3")), {{}, QStringLiteral("x"), {}, {}});
+    WriteTaggedMp3(path(QStringLiteral("in/b.mp3")), {{}, QStringLiteral("a"), {}, {}});
+    WriteTaggedMp3(path(QStringLiteral("in/c.mp3")), {{}, QStringLiteral("x"), {}, {}});
+    WriteTaggedMp3(path(QStringLiteral("in/d.mp3")), {{}, QStringLiteral("e"), {}, {}});
+    WriteTaggedMp3(path(QStringLiteral("e.mp3")), {{}, QStringLiteral("not in the run"), {}, {}});
+    ASSERT_TRUE(QFile::rename(path(QStringLiteral("e.mp3")), path(QStringLiteral("in/e.mp3"))));
+    const QStringList files = {path(QStringLiteral("in/a.mp3")), path(QStringLiteral("in/b.mp3")),
+                               path(QStringLiteral("in/c.mp3")), path(QStringLiteral("in/d.mp3"))};
+    const auto errorLines = [](const QString& out) {
+        return out.split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral(" - [ERROR] "));
+    };
+
+    const QMap<QString, QByteArray> before = TreeSnapshot(m_folder.path());
+    const CliResult preview = run(QStringList{QStringLiteral("--pattern"), QStringLiteral("%ti"),
+                                              QStringLiteral("--dry-run")} + files);
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
+    EXPECT_EQ(preview.exitCode, 1) << preview.out.toStdString();
+    const CliResult real = run(QStringList{QStringLiteral("--pattern"), QStringLiteral("%ti")} + files);
+    EXPECT_EQ(real.exitCode, 1);
+    EXPECT_EQ(errorLines(preview.out), errorLines(real.out));
+    EXPECT_EQ(errorLines(real.out),
+              (QStringList{files[2] + QStringLiteral(" - [ERROR] DLLError (File exists)"),
+                           files[3] + QStringLiteral(" - [ERROR] DLLError (File exists)")}));
+    EXPECT_EQ(preview.out.count(QStringLiteral(" -> ")), 2) << preview.out.toStdString();
+}
+
+TEST_F(CliRename, FailedRenameLeavesNoFoldersOfItsOwn)
+{
+    const QString file = WriteTaggedMp3(path(QStringLiteral("in/a.mp3")),
+                                        {QStringLiteral("Queen"), QString(300, u'x'), QStringLiteral("Innuendo"), {}});
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("out"))));
+    const QMap<QString, QByteArray> before = TreeSnapshot(m_folder.path());
+    const CliResult result = run({QStringLiteral("--pattern"), QStringLiteral("%ar/%al/%ti"), QStringLiteral("--move-to"),
+                                  path(QStringLiteral("out")), file});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.startsWith(file + QStringLiteral(" - [ERROR] DLLError (File name too long)")))
+        << result.out.toStdString();
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
+}

@@ -26,7 +26,9 @@ QString childPath(const QString& folder, const QString& name)
 FileLoader::Kind FileLoader::kindOf(const QString& cleanPath)
 {
     struct stat info;
-    if (cleanPath.isEmpty() || ::stat(QFile::encodeName(cleanPath).constData(), &info) != 0)
+    // A NUL would end the name early for the system, and reach another file.
+    if (cleanPath.isEmpty() || cleanPath.contains(QChar(0))
+        || ::stat(QFile::encodeName(cleanPath).constData(), &info) != 0)
         return Kind::Missing;
     if (S_ISREG(info.st_mode))
         return Kind::File;
@@ -72,6 +74,9 @@ void FileLoader::load(const QStringList& paths)
             addCleanPath(clean, true);
             break;
         case Kind::Other:
+            // A FIFO or a device named by the user: reading it would hang or
+            // give no MP3, so it is skipped, and said so.
+            m_report.unreadable.append({clean, FileError::other(QStringLiteral("not a regular file or folder"))});
             break;
         }
     }
@@ -119,12 +124,17 @@ void FileLoader::expandPlaylist(const QString& cleanPath)
     if (m_playlistsSeen.contains(cleanPath))
         return;
     m_playlistsSeen.insert(cleanPath);
+    m_report.playlists.append(cleanPath);
     FileError failure;
-    const QStringList entries = ReadM3U(cleanPath, &failure);
+    QList<qsizetype> rejectedLines;
+    const QStringList entries = ReadM3U(cleanPath, &failure, &rejectedLines);
     if (failure) {
         m_report.unreadable.append({cleanPath, failure});
         return;
     }
+    for (qsizetype line : std::as_const(rejectedLines))
+        m_report.unreadable.append(
+            {cleanPath, FileError::other(QStringLiteral("line %1 holds a NUL byte and was skipped").arg(line))});
     for (const QString& entry : entries) {
         if (stopRequested())
             return;

@@ -19,7 +19,11 @@ struct LoadReport {
 
     int added = 0;
     int duplicates = 0;                ///< files already in the collection
-    QList<Unreadable> unreadable;      ///< folders and playlists skipped
+    /// Folders and playlists skipped, playlist lines that can be no path
+    /// (one entry each, under the playlist's path), and paths given to `load`
+    /// that are neither a file nor a folder (a FIFO, a device).
+    QList<Unreadable> unreadable;
+    QStringList playlists;             ///< the playlists opened, as cleaned paths
     QStringList undecodableNames;      ///< names that are not UTF-8, shown with U+FFFD
     QStringList missing;               ///< paths given to `load` that do not exist
     bool stopped = false;              ///< the stop check ended the load early
@@ -46,9 +50,9 @@ public:
     void setAddedCallback(AddedCallback callback) { m_added = std::move(callback); }
     void setStopCheck(StopCheck check) { m_stop = std::move(check); }
 
-    /// Loads paths given by the user, in order: a folder is scanned, any
-    /// other path goes to `AddPath`. A path that does not exist is noted in
-    /// the report's `missing`.
+    /// Loads paths given by the user, in order: a folder is scanned, a file
+    /// goes to `AddPath`. A path that does not exist is noted in the report's
+    /// `missing`; one that is neither a file nor a folder in `unreadable`.
     void load(const QStringList& paths);
 
     /// Adds the file at `path` when it is an ".mp3" file (any letter case)

@@ -47,7 +47,7 @@ QString entryOf(const QString& line, const QString& baseFolder)
 
 } // namespace
 
-QStringList M3UEntries(const QByteArray& text, const QString& baseFolder)
+QStringList M3UEntries(const QByteArray& text, const QString& baseFolder, QList<qsizetype>* rejectedLines)
 {
     QStringList lines = decodePlaylist(text).split(u'\n');
     for (QString& line : lines)
@@ -61,13 +61,19 @@ QStringList M3UEntries(const QByteArray& text, const QString& baseFolder)
         if (extended && line.startsWith(QStringLiteral("#EXTINF")))
             continue;
         const QString entry = entryOf(line, baseFolder);
+        // The system would end the name at the NUL and reach another file.
+        if (entry.contains(QChar(0))) {
+            if (rejectedLines)
+                rejectedLines->append(i + 1);
+            continue;
+        }
         if (!entry.isEmpty())
             entries.append(entry);
     }
     return entries;
 }
 
-QStringList ReadM3U(const QString& path, FileError* failure)
+QStringList ReadM3U(const QString& path, FileError* failure, QList<qsizetype>* rejectedLines)
 {
     QFile file(path);
     errno = 0;
@@ -82,5 +88,5 @@ QStringList ReadM3U(const QString& path, FileError* failure)
             *failure = FileError::other(file.errorString());
         return {};
     }
-    return M3UEntries(text, extractFilePath(CleanAbsolutePath(path)));
+    return M3UEntries(text, extractFilePath(CleanAbsolutePath(path)), rejectedLines);
 }

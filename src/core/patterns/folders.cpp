@@ -68,7 +68,7 @@ FileError matchSpelling(const QString& parent, const QString& name, const struct
     return RenameCaseOnly(parent + spelling, parent + name);
 }
 
-FileError createLevel(const QString& parent, const QString& name)
+FileError createLevel(const QString& parent, const QString& name, bool& made)
 {
     const QString path = parent + name;
     struct stat facts {};
@@ -76,6 +76,7 @@ FileError createLevel(const QString& parent, const QString& name)
         return matchSpelling(parent, name, facts);
     if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
         return FileError::system(errno);
+    made = true;
     return FileError::none();
 }
 
@@ -93,6 +94,13 @@ void KnownFolders::add(const QString& folder)
     m_byFolded.insert(folder.toCaseFolded(), folder);
 }
 
+void KnownFolders::forget(const QString& folder)
+{
+    const auto found = m_byFolded.constFind(folder.toCaseFolded());
+    if (found != m_byFolded.cend() && *found == folder)
+        m_byFolded.erase(found);
+}
+
 void KnownFolders::forgetOtherSpellings(const QString& folder)
 {
     const auto found = m_byFolded.constFind(folder.toCaseFolded());
@@ -100,7 +108,7 @@ void KnownFolders::forgetOtherSpellings(const QString& folder)
         m_byFolded.clear();
 }
 
-FileError CreateFolders(const QString& folder, KnownFolders* knownFolders)
+FileError CreateFolders(const QString& folder, KnownFolders* knownFolders, QStringList* made)
 {
     // The root "/" exists and keeps its name; a relative path starts with a name.
     qsizetype start = folder.startsWith(u'/') ? 0 : -1;
@@ -113,7 +121,10 @@ FileError CreateFolders(const QString& folder, KnownFolders* knownFolders)
         if (!name.isEmpty() && !(knownFolders && knownFolders->contains(level))) {
             if (knownFolders)
                 knownFolders->forgetOtherSpellings(level);
-            const FileError failure = createLevel(folder.left(start + 1), name);
+            bool madeNow = false;
+            const FileError failure = createLevel(folder.left(start + 1), name, madeNow);
+            if (madeNow && made)
+                made->append(level);
             if (failure)
                 return failure;
             if (knownFolders)
@@ -122,6 +133,17 @@ FileError CreateFolders(const QString& folder, KnownFolders* knownFolders)
         start = end;
     }
     return FileError::none();
+}
+
+void RemoveFoldersMade(const QStringList& made, KnownFolders* knownFolders)
+{
+    for (qsizetype i = made.size() - 1; i >= 0; --i) {
+        // A folder that holds anything now is someone's: it stays, and so do those above it.
+        if (::rmdir(QFile::encodeName(made[i]).constData()) != 0)
+            return;
+        if (knownFolders)
+            knownFolders->forget(made[i]);
+    }
 }
 
 bool IsMountPoint(const QString& folder)

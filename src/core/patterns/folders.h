@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QString>
+#include <QStringList>
 
 /// The folders one run has made or checked, each with the spelling asked
 /// for (paths ending with "/"). Asking for another spelling of a known folder
@@ -14,6 +15,8 @@ public:
     bool contains(const QString& folder) const;
     /// Notes `folder` as made or checked.
     void add(const QString& folder);
+    /// Forgets `folder` (this spelling) after it was removed.
+    void forget(const QString& folder);
     /// Forgets everything when another spelling of `folder` is known.
     void forgetOtherSpellings(const QString& folder);
     void clear() { m_byFolded.clear(); }
@@ -29,7 +32,14 @@ private:
 /// a resolved path. The root "/" is left as it is. Levels found in
 /// `knownFolders` (paths ending with "/") were made or checked earlier in the
 /// same run and are skipped; the levels made or checked now are added to it.
-FileError CreateFolders(const QString& folder, KnownFolders* knownFolders = nullptr);
+/// `made`, when given, gets the levels this call created (paths ending with
+/// "/", from the top down), also when a later level fails.
+FileError CreateFolders(const QString& folder, KnownFolders* knownFolders = nullptr, QStringList* made = nullptr);
+
+/// Undoes the folders a `CreateFolders` call made (its `made` list) after the
+/// move they were made for failed: removes them from the deepest up while
+/// they are empty, and has `knownFolders` forget each one removed.
+void RemoveFoldersMade(const QStringList& made, KnownFolders* knownFolders = nullptr);
 
 /// After the file at `oldPath` has gone, deletes its folder when it is empty,
 /// then the folder above when that is empty in turn, and so on. The walk stops

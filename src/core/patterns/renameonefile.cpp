@@ -1,6 +1,7 @@
 #include "core/patterns/renameonefile.h"
 
 #include "core/errors/errortext.h"
+#include "core/filelist/pathparts.h"
 #include "core/patterns/filemove.h"
 #include "core/patterns/filenamerules.h"
 #include "core/patterns/folders.h"
@@ -41,9 +42,8 @@ QString folderOf(const QString& path)
 /// of this system, so a "\" in it is part of a name, not a separator.
 QString moveFolderBase(const QString& moveFolder)
 {
-    // Only a relative folder needs the current folder (a system call).
-    QString base = QDir::cleanPath(QDir::isAbsolutePath(moveFolder)
-                                       ? moveFolder : QDir::current().absoluteFilePath(moveFolder));
+    // ".." goes where the kernel takes it, also after a symbolic link.
+    QString base = CleanAbsolutePath(moveFolder.isEmpty() ? QStringLiteral(".") : moveFolder);
     if (!base.endsWith(u'/'))
         base += u'/';
     return base;
@@ -152,9 +152,13 @@ QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
         }
     }
     if (!known) {
-        error = CreateFolders(folder, knownFolders);
+        QStringList made;
+        error = CreateFolders(folder, knownFolders, &made);
         if (error.ok())
             error = MoveFileNoReplace(oldPath, target);
+        // A failed move leaves no empty folders of its own behind.
+        if (error)
+            RemoveFoldersMade(made, knownFolders);
     }
     if (error.ok()) {
         // The object now names the moved file, and shows what that file holds.

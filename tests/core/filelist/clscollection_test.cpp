@@ -131,10 +131,13 @@ TEST(PathParts, CleanAbsolutePathGivesOneSpellingPerFile)
     const QList<std::pair<QString, QString>> cases = {
         {u"/a/./b.mp3"_s, u"/a/b.mp3"_s},
         {u"/a//b.mp3"_s, u"/a/b.mp3"_s},
-        {u"/a/x/../b.mp3"_s, u"/a/b.mp3"_s},
+        // ".." after a folder that is not there reaches nothing, as in the kernel.
+        {u"/a/x/../b.mp3"_s, u"/a/x/../b.mp3"_s},
+        {u"/../b.mp3"_s, u"/b.mp3"_s},
         {u"/a/"_s, u"/a"_s},
         {u"b.mp3"_s, here + u"/b.mp3"_s},
-        {u"./d/../b.mp3"_s, here + u"/b.mp3"_s},
+        {u"./d/../b.mp3"_s, here + u"/d/../b.mp3"_s},
+        {u"./../b.mp3"_s, QDir(here + u"/.."_s).canonicalPath() + u"/b.mp3"_s},
         {u""_s, u""_s},
     };
     for (const auto& [path, clean] : cases)

@@ -167,3 +167,29 @@ TEST_F(FileLoaderTest, StopsBetweenFilesAndKeepsWhatWasAdded)
     EXPECT_EQ(m_collection.Count(), 2);
     EXPECT_TRUE(loader.report().stopped);
 }
+
+TEST_F(FileLoaderTest, ReportsNamedPathsThatAreNoRegularFileOrFolder)
+{
+    write(u"good.mp3"_s);
+    ASSERT_EQ(mkfifo(QFile::encodeName(path(u"pipe.mp3"_s)).constData(), 0644), 0);
+    ASSERT_EQ(symlink("/dev/null", QFile::encodeName(path(u"device.mp3"_s)).constData()), 0);
+    EXPECT_EQ(load({u"pipe.mp3"_s, u"device.mp3"_s, u"good.mp3"_s}), QStringList{u"good.mp3"_s});
+    ASSERT_EQ(m_report.unreadable.size(), 2);
+    EXPECT_EQ(m_report.unreadable[0].path, path(u"pipe.mp3"_s));
+    EXPECT_EQ(m_report.unreadable[1].path, path(u"device.mp3"_s));
+    EXPECT_EQ(m_report.unreadable[1].error.description, u"not a regular file or folder"_s);
+}
+
+TEST_F(FileLoaderTest, SkipsAndReportsPlaylistLinesWithANulByte)
+{
+    // Cut at its NUL, the second line would name the file "x".
+    write(u"x"_s);
+    write(u"good.mp3"_s);
+    write(u"list.m3u"_s, QByteArray("good.mp3\nx\0.mp3\n#EXTINF\0\n", 25));
+    EXPECT_EQ(load({u"list.m3u"_s}), QStringList{u"good.mp3"_s});
+    ASSERT_EQ(m_report.unreadable.size(), 2);
+    EXPECT_EQ(m_report.unreadable[0].path, path(u"list.m3u"_s));
+    EXPECT_EQ(m_report.unreadable[0].error.description, u"line 2 holds a NUL byte and was skipped"_s);
+    EXPECT_EQ(m_report.unreadable[1].error.description, u"line 3 holds a NUL byte and was skipped"_s);
+    EXPECT_EQ(m_report.playlists, QStringList{path(u"list.m3u"_s)});
+}

@@ -67,3 +67,25 @@ TEST(ReadM3U, ReportsAPlaylistThatCannotBeRead)
     EXPECT_TRUE(ReadM3U(dir.filePath(u"missing.m3u"_s), &failure).isEmpty());
     EXPECT_FALSE(failure.ok());
 }
+
+TEST(M3UEntries, GivesNoEntryForALineWithANulByteAndNamesTheLine)
+{
+    struct Case {
+        const char* name;
+        QByteArray text;
+        QStringList entries;
+        QList<qsizetype> rejected;
+    };
+    const QList<Case> cases = {
+        {"a NUL inside a relative entry", QByteArray("a.mp3\nb\0.mp3\nc.mp3\n", 19),
+         {u"/m/a.mp3"_s, u"/m/c.mp3"_s}, {2}},
+        {"a NUL in an absolute entry of an extended playlist", QByteArray("#EXTM3U\n/x\0/y.mp3\n", 18), {}, {2}},
+        {"a NUL spelled in a file URL", "file:///m/a%00.mp3\n/m/b.mp3\n", {u"/m/b.mp3"_s}, {1}},
+        {"Windows-1252 text keeps the NUL too", QByteArray("\xE9.mp3\n\xE9\0.mp3\n", 13), {u"/m/\u00E9.mp3"_s}, {2}},
+    };
+    for (const Case& c : cases) {
+        QList<qsizetype> rejected;
+        EXPECT_EQ(M3UEntries(c.text, u"/m"_s, &rejected), c.entries) << c.name;
+        EXPECT_EQ(rejected, c.rejected) << c.name;
+    }
+}

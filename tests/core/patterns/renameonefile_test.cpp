@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace RenameTest;
 
@@ -240,4 +241,69 @@ TEST(KnownFolders, AnotherSpellingForgetsWhatWasKnown)
     EXPECT_TRUE(known.contains(QStringLiteral("/m/Queen/Innuendo/")));
     known.forgetOtherSpellings(QStringLiteral("/m/queen/"));
     EXPECT_FALSE(known.contains(QStringLiteral("/m/Queen/Innuendo/")));
+}
+
+// A move that fails after its folders were made (a name the file system
+// refuses) takes back the folders it made, and only those.
+TEST_F(RenameOnDisk, FailedMoveRemovesTheFoldersItMade)
+{
+    const struct {
+        const char* name;
+        QString album, title;
+    } cases[] = {
+        {"the file name is too long", QStringLiteral("Innuendo"), QString(300, u'x')},
+        {"a folder name is too long", QString(300, u'y'), QStringLiteral("Innuendo")},
+    };
+    m_settings.moveFolders = true;
+    m_settings.moveFolder = path("Sorted");
+    ASSERT_TRUE(QDir().mkpath(path("Sorted")));
+    for (const auto& c : cases) {
+        KnownFolders known;
+        m_tag.Album = c.album;
+        m_tag.Title = c.title;
+        RenameOneFile(m_tag, QStringLiteral("%ar/%al/%ti"), false, m_settings, m_line, &known);
+        EXPECT_EQ(m_line, ResultLine(m_oldPath, false, QStringLiteral("DLLError (File name too long)"))) << c.name;
+        EXPECT_EQ(ReadBytes(m_oldPath), "audio") << c.name;
+        EXPECT_TRUE(Exists(path("Sorted"))) << c.name;  // it was there before
+        EXPECT_EQ(Entries(path("Sorted")), QStringList()) << c.name;
+        EXPECT_TRUE(known.contains(path("Sorted/"))) << c.name;
+        EXPECT_FALSE(known.contains(path("Sorted/Queen/"))) << c.name;
+
+        // The next file of the run makes the folder again.
+        m_tag.Album = QStringLiteral("Innuendo");
+        m_tag.Title = QStringLiteral("Innuendo");
+        const QString target = path("Sorted/Queen/Innuendo/Innuendo.mp3");
+        EXPECT_EQ(RenameOneFile(m_tag, QStringLiteral("%ar/%al/%ti"), false, m_settings, m_line, &known), target);
+        EXPECT_EQ(m_line, ResultLine(target, true, kRenamedMessage)) << c.name;
+        ASSERT_TRUE(QDir(path("Sorted/Queen")).removeRecursively());
+        ASSERT_TRUE(WriteBytes(m_oldPath, "audio"));
+        m_tag.setFilename(m_oldPath);
+        m_tag.Artist = QStringLiteral("Queen");
+    }
+}
+
+TEST_F(RenameOnDisk, FailedMoveKeepsAMadeFolderThatIsNoLongerEmpty)
+{
+    ASSERT_TRUE(QDir().mkpath(path("Sorted")));
+    QStringList made;
+    ASSERT_TRUE(CreateFolders(path("Sorted/A/B/"), nullptr, &made).ok());
+    EXPECT_EQ(made, (QStringList{path("Sorted/A/"), path("Sorted/A/B/")}));
+    ASSERT_TRUE(WriteBytes(path("Sorted/A/someone else's.mp3"), "other"));
+    RemoveFoldersMade(made);
+    EXPECT_FALSE(Exists(path("Sorted/A/B")));
+    EXPECT_EQ(Entries(path("Sorted/A")), QStringList{QStringLiteral("someone else's.mp3")});
+}
+
+// The move folder's ".." is the kernel's: after a link it climbs from the link's target.
+TEST_F(RenameOnDisk, MoveFolderDotDotAfterALinkIsTheKernels)
+{
+    ASSERT_TRUE(QDir().mkpath(path("Music/Deep/Sub")));
+    ASSERT_EQ(::symlink("Music/Deep/Sub", QFile::encodeName(path("link")).constData()), 0);
+    m_settings.moveFolders = true;
+    m_settings.moveFolder = path("link/../Sorted");
+    const QString base = QDir(m_dir.path()).canonicalPath();
+    const QString target = base + QStringLiteral("/Music/Deep/Sorted/Innuendo.mp3");
+    EXPECT_EQ(rename(QStringLiteral("%ti")), target);
+    EXPECT_EQ(m_line, ResultLine(target, true, kRenamedMessage));
+    EXPECT_FALSE(Exists(path("Sorted")));
 }
