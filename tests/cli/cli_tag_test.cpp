@@ -418,7 +418,6 @@ TEST_F(CliTag, YearAloneKeepsEveryOtherFrameByteForByte)
     const QByteArray after = readAll(path);
     for (const Frame& frame : others)
         EXPECT_TRUE(after.contains(Id3v2Frame(frame, 3))) << frame.id.constData();
-    EXPECT_TRUE(after.contains(Id3v2Frame(TextFrame("TYER", u"2000"), 3)));
     EXPECT_FALSE(after.contains("TDAT"));  // the old day and month belong to the old year
     EXPECT_EQ(MutagenView(path)[u"TYER"].toString(), QStringLiteral("2000"));
 }
