@@ -34,8 +34,11 @@ QByteArray RenderFrame(QByteArrayView id, QByteArrayView data, int majorVersion,
 /// date, the line breaks, compressed or encrypted frames, converted only as
 /// far as the version asks (`CarriedFrameFor`, `DateFramesFor`). A changed
 /// field gets a new frame, none when it is blank, and its old frames go;
-/// "TDAT" and "TIME" belong to the year. The comment field is one comment
-/// frame: every other one ("iTunNORM", any description) is carried over.
+/// "TDAT" and "TIME" belong to the year. The comment field is the one
+/// comment frame the reader shows (without a description, or failing that
+/// the first not of iTunes); a changed comment replaces it by a frame
+/// without a description, and every other comment frame ("iTunNORM", any
+/// description, other languages) is carried over.
 /// Then the old frames that belong to no field, converted for the version
 /// (`CarriedFrameFor`), unless `dropOthers`.
 QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameStore& oldFrames,
@@ -53,8 +56,8 @@ QByteArray BuildID3v2Tag(QByteArrayView frames, int majorVersion, qint64 length)
 /// Writes the object's fields into its file as an ID3v1.1 tag at the end and
 /// an ID3v2 tag (major version 3 or 4) at the start, in one open. The old
 /// ID3v2 tag's frames of unchanged fields are kept, and so are those of no
-/// field unless `clearExistingTags` (see `RenderID3v2Frames`). A tag that fits the old one's room is written in
-/// place; a larger one replaces the file whole (see
+/// field unless `clearExistingTags` (see `RenderID3v2Frames`). A tag that
+/// fits the old one's room is written in place; a larger one replaces the file whole (see
 /// `WritableFile::replaceContent`). The audio between the tags is never
 /// changed.
 FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags);
