@@ -220,3 +220,38 @@ TEST(ID3v2Carry, CompressedFramesSurviveAVersionChange)
         }
     }
 }
+
+// Reading and writing agree on which frame the comment is: editing it
+// replaces that frame only, and what is read back is what was written.
+TEST(ID3v2Carry, EditingTheCommentReplacesOnlyTheFrameItWasReadFrom)
+{
+    const Frame user = CommentFrame(u"mine");
+    const Frame itunes = CommentFrame(u" 00000A3C", Latin1, u"iTunNORM");
+    const Frame named = CommentFrame(u"named", Latin1, u"Comment");
+    const Frame german = CommentFrame(u"meins", Latin1, {}, "deu");
+    struct Case { const char* name; QList<Frame> frames; const char16_t* comment; QList<Frame> kept, gone; };
+    const Case cases[] = {
+        {"new text", {itunes, user, german}, u"new", {itunes, german}, {user}},
+        {"cleared", {user, itunes}, u"", {itunes}, {user}},
+        {"named only", {named, itunes}, u"new", {itunes}, {named}},
+        {"named cleared", {named}, u"", {}, {named}},
+    };
+    for (int major : {3, 4}) {
+        for (const Case& c : cases) {
+            TagFixture fixture;
+            const QString path = fixture.write(Id3v2Tag(c.frames, {.major = major}) + SilentMpegFrames(4));
+            clsID3 tag;
+            tag.setFilename(path);
+            tag.Comments = QString::fromUtf16(c.comment);
+            ASSERT_TRUE(Write(tag, major == 3 ? 0 : 1));
+            const QByteArray after = ReadFile(path);
+            for (const Frame& frame : c.kept)
+                EXPECT_TRUE(after.contains(Id3v2Frame(frame, major))) << c.name << " v" << major;
+            for (const Frame& frame : c.gone)
+                EXPECT_FALSE(after.contains(Id3v2Frame(frame, major))) << c.name << " v" << major;
+            clsID3 reread;
+            reread.setFilename(path);
+            EXPECT_EQ(reread.Comments, tag.Comments) << c.name << " v" << major;
+        }
+    }
+}
