@@ -5,13 +5,15 @@
 //     tag (the audio) follow the new ID3v2 tag unchanged, and the file ends
 //     with a new ID3v1 tag;
 //   - the file reads back with the fields written;
-//   - unless asked to erase them, the old tag's frames that the object does
-//     not manage come back unchanged, in order.
+//   - unless asked to erase them, the old tag's frames of no field come back
+//     in order, as the version written asks them converted.
 #include "fuzzfile.h"
 
 #include "core/tags/clsid3.h"
 #include "core/tags/id3v1writer.h"
 #include "core/tags/id3v2extent.h"
+#include "core/tags/id3v2fieldframes.h"
+#include "core/tags/id3v2frameconvert.h"
 #include "core/tags/id3v2framestore.h"
 #include "core/tags/id3v2size.h"
 #include "core/tags/id3v2writer.h"
@@ -46,11 +48,17 @@ AudioRegion audioOf(const QByteArray& bytes)
     return region;
 }
 
-FrameStore unmanagedFrames(QByteArrayView wholeTag)
+// A tag's frames of no field as a write of version `major` carries them.
+FrameStore carriedFrames(QByteArrayView wholeTag, int major)
 {
-    FrameStore frames = CollectID3v2Frames(wholeTag);
-    frames.removeIf([](const StoredFrame& frame) { return IsManagedFrameId(frame.id); });
-    return frames;
+    const FrameStore frames = CollectID3v2Frames(wholeTag);
+    FrameStore carried;
+    for (const StoredFrame& frame : OldFieldFrames(frames).framesOf(nullptr)) {
+        StoredFrame converted = CarriedFrameFor(frame, major);
+        if (!converted.id.isEmpty())
+            carried.append(std::move(converted));
+    }
+    return carried;
 }
 
 bool sameFrames(const FrameStore& a, const FrameStore& b)
@@ -58,7 +66,8 @@ bool sameFrames(const FrameStore& a, const FrameStore& b)
     if (a.size() != b.size())
         return false;
     for (qsizetype i = 0; i < a.size(); ++i)
-        if (a[i].id != b[i].id || a[i].data != b[i].data)
+        if (a[i].id != b[i].id || a[i].data != b[i].data || a[i].statusFlags != b[i].statusFlags
+            || a[i].formatFlags != b[i].formatFlags)
             return false;
     return true;
 }
@@ -106,8 +115,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         || reread.Comments != tag.Comments)
         __builtin_trap();
 
+    const int major = revision == 0 ? 3 : 4;
     if (!erase
-        && !sameFrames(unmanagedFrames(old.left(oldAudio.tagLength)), unmanagedFrames(now.left(newTagLength))))
+        && !sameFrames(carriedFrames(old.left(oldAudio.tagLength), major), carriedFrames(now.left(newTagLength), major)))
         __builtin_trap();
     return 0;
 }

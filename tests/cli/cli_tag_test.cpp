@@ -1,5 +1,6 @@
 #include "clitree.h"
 #include "support/clirunner.h"
+#include "support/mp3builder.h"
 
 #include <QDir>
 #include <QFile>
@@ -391,4 +392,32 @@ TEST_F(CliTag, UsageErrorsOfTheSettingsAndThePattern)
         EXPECT_EQ(result.err.count(u'\n'), 1) << result.err.toStdString();
         EXPECT_TRUE(result.out.isEmpty());
     }
+}
+
+// `tag --year` changes the year and nothing else: every other frame of the
+// old tag is found in the new one byte for byte (flags, compression, both
+// values of a list, the line feed of a comment, the iTunes comment, the URL).
+TEST_F(CliTag, YearAloneKeepsEveryOtherFrameByteForByte)
+{
+    using namespace Mp3Builder;
+    const QByteArray zipped = qCompress(QByteArray("\0packed\0zipped value", 20));
+    const QList<Frame> others = {
+        TextFrame("TPE1", QStringLiteral("Alpha") + QChar(0) + QStringLiteral("Beta")),
+        CommentFrame(u"line one\nline two"),
+        CommentFrame(u" 00000A3C 00000B12", Latin1, u"iTunNORM"),
+        Frame{"WXXX", QByteArray("\0home\0http://example.org/x", 26)},
+        Frame{"TXXX", zipped, 0, 0x80},
+        Frame{"PRIV", QByteArray("\x81sealed-bytes", 13), 0x20, 0x40},
+    };
+    const QString path = makeFile(QStringLiteral("year.mp3"),
+                                  Id3v2Tag(QList<Frame>{TextFrame("TYER", u"2004"), TextFrame("TDAT", u"1206")} + others,
+                                           {.major = 3, .padding = 300})
+                                      + SilentMpegFrames(4));
+    const CliResult result = tag({QStringLiteral("--year"), QStringLiteral("2000"), path});
+    ASSERT_EQ(result.exitCode, 0) << result.err.toStdString();
+    const QByteArray after = readAll(path);
+    for (const Frame& frame : others)
+        EXPECT_TRUE(after.contains(Id3v2Frame(frame, 3))) << frame.id.constData();
+    EXPECT_FALSE(after.contains("TDAT"));  // the old day and month belong to the old year
+    EXPECT_EQ(MutagenView(path)[u"TYER"].toString(), QStringLiteral("2000"));
 }

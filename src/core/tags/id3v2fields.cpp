@@ -60,11 +60,9 @@ const FieldFrame* FieldFrameOf(QByteArrayView id)
     return nullptr;
 }
 
-QString FieldValue(const FieldFrame& entry, const Id3v2Frame& frame)
+QString FieldValue(const FieldFrame& entry, QByteArrayView data)
 {
-    if (frame.skipped)
-        return {};
-    QString value = FrameValue(entry.id, frame.data);
+    QString value = FrameValue(entry.id, data);
     switch (entry.kind) {
     case Kind::Year:
         value.truncate(4);
@@ -81,16 +79,42 @@ QString FieldValue(const FieldFrame& entry, const Id3v2Frame& frame)
 
 } // namespace
 
+QString clsID3::*FieldOfFrameId(QByteArrayView id)
+{
+    const FieldFrame* entry = FieldFrameOf(id);
+    return entry ? entry->field : nullptr;
+}
+
+QString FieldValueOfFrame(QByteArrayView id, QByteArrayView data)
+{
+    const FieldFrame* entry = FieldFrameOf(id);
+    return entry ? FieldValue(*entry, data) : QString();
+}
+
+int CommentRank(QByteArrayView data)
+{
+    const QString description = CommentDescription(data);
+    if (description.isEmpty())
+        return 0;
+    return description.startsWith(u"iTun") ? kNeverTheComment : 1;
+}
+
 qint64 ReadID3v2Frames(Id3v2Body& body, clsID3& tag)
 {
     if (!body.update)
         tag.ClearTagFields();
     qint64 seek = -1;
+    int commentRank = kNeverTheComment;
     Id3v2FrameWalker walker(body);
     Id3v2Frame frame;
     while (walker.next(frame)) {
         if (const FieldFrame* entry = FieldFrameOf(frame.id)) {
-            tag.*(entry->field) = FieldValue(*entry, frame);
+            if (entry->kind != Kind::Comment) {
+                tag.*(entry->field) = frame.skipped ? QString() : FieldValue(*entry, frame.data);
+            } else if (!frame.skipped && CommentRank(frame.data) < commentRank) {
+                commentRank = CommentRank(frame.data);
+                tag.Comments = FieldValue(*entry, frame.data);
+            }
         } else if (frame.id == "SEEK" && !frame.skipped) {
             bool number = false;
             const qint64 offset = FrameValue(frame.id, frame.data).toLongLong(&number);

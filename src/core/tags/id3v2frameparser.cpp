@@ -167,6 +167,7 @@ bool Id3v2FrameWalker::nextVersion3or4(Id3v2Frame& frame)
     const auto flags = static_cast<unsigned char>(header[9]);
     frame.id = QByteArrayView(header, 4);
     frame.formatFlags = flags;
+    frame.statusFlags = static_cast<unsigned char>(header[8]);
     m_position = q + c;
     qint64 prefix = 0;
     if (version4) {
@@ -176,8 +177,10 @@ bool Id3v2FrameWalker::nextVersion3or4(Id3v2Frame& frame)
         frame.skipped = (flags & 0xC0) != 0;
         prefix = (flags & 0x20) ? 1 : 0;
     }
-    if (frame.skipped)
+    if (frame.skipped) {
+        frame.raw = storedSpan(q, c);
         return true;
+    }
     QByteArrayView span = storedSpan(q, c);
     if (version4 && ((flags & 0x02) || m_body.unsynchronised))
         span.chop(Deunsynchronise(m_body.bytes + q, span.size()));

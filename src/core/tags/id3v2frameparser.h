@@ -48,6 +48,11 @@ struct Id3v2Frame {
     QByteArrayView data;    ///< without grouping and data-length bytes, unsynchronisation removed
     bool skipped = false;   ///< compressed or encrypted: the data cannot be read
     quint8 formatFlags = 0; ///< versions 2.3 and 2.4
+    quint8 statusFlags = 0; ///< versions 2.3 and 2.4
+    /// Versions 2.3 and 2.4: everything after the frame header as stored
+    /// (added header bytes included; in 2.4 unsynchronisation not removed).
+    /// Only set for a skipped frame, which can be carried over only this way.
+    QByteArrayView raw;
 };
 
 /// Walks the frames of a body in order. Stops at padding, at a frame that

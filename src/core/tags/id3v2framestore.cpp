@@ -3,6 +3,7 @@
 #include "core/tags/id3v2frameparser.h"
 #include "core/tags/id3v2v22ids.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -48,6 +49,20 @@ bool IsWellFormedId(QByteArrayView id)
     return true;
 }
 
+// A frame that cannot be read is kept as stored, with its flags. A version
+// 2.4 tag whose header says every frame is unsynchronised may leave the
+// frame's own flag unset; the frame's bytes still are, and the new tag's
+// header will not say so.
+void Seal(StoredFrame& stored, const Id3v2Frame& frame, bool tagUnsynchronised)
+{
+    stored.sealed = true;
+    stored.data = frame.raw.toByteArray();
+    stored.statusFlags = frame.statusFlags;
+    stored.formatFlags = frame.formatFlags;
+    if (stored.major == 4 && tagUnsynchronised)
+        stored.formatFlags |= 0x02;
+}
+
 } // namespace
 
 FrameStore CollectID3v2Frames(QByteArrayView wholeTag)
@@ -66,11 +81,15 @@ FrameStore CollectID3v2Frames(QByteArrayView wholeTag)
     Id3v2FrameWalker walker(body);
     Id3v2Frame frame;
     while (walker.next(frame)) {
-        if (frame.skipped || frame.data.isEmpty())
+        if (frame.skipped ? frame.raw.isEmpty() : frame.data.isEmpty())
             continue;
         StoredFrame stored = Converted(header.major, frame);
-        if (IsWellFormedId(stored.id))
-            store.append(std::move(stored));
+        if (!IsWellFormedId(stored.id))
+            continue;
+        stored.major = std::max(header.major, 3);
+        if (frame.skipped)
+            Seal(stored, frame, header.unsynchronised);
+        store.append(std::move(stored));
     }
     return store;
 }

@@ -43,6 +43,15 @@ bool IsDigits(QStringView text)
 
 } // namespace
 
+QString CommentDescription(QByteArrayView data)
+{
+    if (data.size() <= 4)
+        return {};
+    const int encoding = static_cast<unsigned char>(data[0]);
+    const QByteArrayView rest = data.sliced(4);
+    return BytesToText(rest.first(TerminatedLength(rest, encoding)), encoding, true);
+}
+
 QString CommentText(QByteArrayView data)
 {
     return TextAfterDescription(data, 3);

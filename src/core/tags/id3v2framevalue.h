@@ -15,6 +15,10 @@ QString FrameValue(QByteArrayView id, QByteArrayView data);
 /// comment, up to its first zero character.
 QString CommentText(QByteArrayView data);
 
+/// The description of a comment frame's data (encoding byte, 3 language
+/// bytes, the description up to its zero character), decoded.
+QString CommentDescription(QByteArrayView data);
+
 /// The genre a genre frame's text names: the first "(...)" pair holding a
 /// number gives that genre's name ("" outside the list), "(RX)" gives
 /// "Remix", "(CR)" "Cover"; any other text is kept as it is.

@@ -2,11 +2,11 @@
 
 #include "core/tags/clsid3.h"
 #include "core/tags/filewriting.h"
-#include "core/tags/id3v2extent.h"
 #include "core/tags/id3v1writer.h"
+#include "core/tags/id3v2extent.h"
+#include "core/tags/id3v2fieldframes.h"
+#include "core/tags/id3v2frameconvert.h"
 #include "core/tags/id3v2size.h"
-
-#include <array>
 
 namespace {
 
@@ -71,15 +71,6 @@ void putSize(char* out, quint32 size, int majorVersion)
         out[i] = char(size >> (24 - 8 * i));
 }
 
-QByteArrayView frameIdFor(QByteArrayView storedId, int majorVersion)
-{
-    if (majorVersion >= 4 && storedId == "TORY")
-        return "TDOR";
-    if (majorVersion >= 4 && storedId == "IPLS")
-        return "TIPL";
-    return storedId;
-}
-
 // The largest tag the syncsafe size field can describe.
 constexpr qint64 kMaxTagLength = 0x0FFFFFFF + 10;
 
@@ -111,59 +102,73 @@ QByteArray CommentFrameData(const QString& text, int majorVersion)
     return data;
 }
 
-QByteArray RenderFrame(QByteArrayView id, QByteArrayView data, int majorVersion)
+namespace {
+
+// The object's fields in the order their frames are written.
+struct FieldSlot {
+    const char* id;
+    QString clsID3::*field;
+    QByteArrayView idFor(int majorVersion) const
+    {
+        return field == &clsID3::Year && majorVersion < 4 ? "TYER" : id;
+    }
+};
+constexpr FieldSlot kFieldSlots[] = {
+    {"TPE1", &clsID3::Artist},    {"TALB", &clsID3::Album},     {"TIT2", &clsID3::Title},
+    {"TDRC", &clsID3::Year},      {"TCON", &clsID3::Genre},     {"COMM", &clsID3::Comments},
+    {"TRCK", &clsID3::TrackNumber}, {"TENC", &clsID3::EncodedBy}, {"TCOP", &clsID3::Copyright},
+    {"TCOM", &clsID3::Composer},  {"TOPE", &clsID3::OriginalArtist},
+};
+
+QByteArray NewFrameData(const FieldSlot& slot, const QString& value, int majorVersion)
+{
+    if (slot.field == &clsID3::Comments)
+        return CommentFrameData(value, majorVersion);
+    if (slot.field == &clsID3::Genre)
+        return TextFrameData(GenreFrameText(value), majorVersion);
+    return TextFrameData(value, majorVersion);
+}
+
+} // namespace
+
+QByteArray RenderFrame(QByteArrayView id, QByteArrayView data, int majorVersion, quint8 statusFlags,
+                       quint8 formatFlags)
 {
     QByteArray frame(10, '\0');
     std::copy_n(id.data(), std::min<qsizetype>(id.size(), 4), frame.data());
     putSize(frame.data() + 4, quint32(data.size()), majorVersion);
+    frame[8] = char(statusFlags);
+    frame[9] = char(formatFlags);
     frame += data;
     return frame;
 }
 
-bool IsManagedFrameId(QByteArrayView id)
+QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameStore& oldFrames, bool dropOthers)
 {
-    static constexpr std::array<const char*, 13> kManaged = {
-        "TPE1", "TALB", "TIT2", "TYER", "TDRC", "TCON", "COMM",
-        "TRCK", "TENC", "WXXX", "TCOP", "TCOM", "TOPE"};
-    for (const char* managed : kManaged)
-        if (id == managed)
-            return true;
-    return false;
-}
-
-QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameStore& carried)
-{
-    struct Managed { const char* id; const QString& value; };
-    const Managed fields[] = {
-        {"TPE1", tag.Artist},
-        {"TALB", tag.Album},
-        {"TIT2", tag.Title},
-        {majorVersion >= 4 ? "TDRC" : "TYER", tag.Year},
-        {"TCON", tag.Genre},
-        {"COMM", tag.Comments},
-        {"TRCK", tag.TrackNumber},
-        {"TENC", tag.EncodedBy},
-        {"TCOP", tag.Copyright},
-        {"TCOM", tag.Composer},
-        {"TOPE", tag.OriginalArtist},
-    };
+    const OldFieldFrames old(oldFrames);
     QByteArray frames;
-    for (const Managed& field : fields) {
-        if (isBlank(field.value))
-            continue;
-        const QByteArrayView id(field.id);
-        if (id == "COMM")
-            frames += RenderFrame(id, CommentFrameData(field.value, majorVersion), majorVersion);
-        else if (id == "TCON")
-            frames += RenderFrame(id, TextFrameData(GenreFrameText(field.value), majorVersion), majorVersion);
-        else
-            frames += RenderFrame(id, TextFrameData(field.value, majorVersion), majorVersion);
+    auto append = [&](const StoredFrame& frame) {
+        if (!frame.id.isEmpty())
+            frames += RenderFrame(frame.id, frame.data, majorVersion, frame.statusFlags, frame.formatFlags);
+    };
+    for (const FieldSlot& slot : kFieldSlots) {
+        const QString& value = tag.*slot.field;
+        if (value == old.value(slot.field)) {
+            const FrameStore own = old.framesOf(slot.field);
+            if (slot.field == &clsID3::Year) {
+                for (const StoredFrame& frame : DateFramesFor(own, majorVersion))
+                    append(frame);
+            } else {
+                for (const StoredFrame& frame : own)
+                    append(CarriedFrameFor(frame, majorVersion));
+            }
+        } else if (!isBlank(value)) {
+            frames += RenderFrame(slot.idFor(majorVersion), NewFrameData(slot, value, majorVersion), majorVersion);
+        }
     }
-    for (const StoredFrame& frame : carried) {
-        if (frame.id.size() != 4 || IsManagedFrameId(frame.id))
-            continue;
-        frames += RenderFrame(frameIdFor(frame.id, majorVersion), frame.data, majorVersion);
-    }
+    if (!dropOthers)
+        for (const StoredFrame& frame : old.framesOf(nullptr))
+            append(CarriedFrameFor(frame, majorVersion));
     return frames;
 }
 
@@ -207,7 +212,7 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags)
     oldTag.truncate(oldLength);
 
     FrameStore carried;
-    if (!clearExistingTags && oldLength > 0)
+    if (oldLength > 0)
         carried = CollectID3v2Frames(oldTag);
     oldTag = QByteArray();
 
@@ -221,7 +226,7 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags)
             audioEnd = size - 128;
     }
 
-    const QByteArray frames = RenderID3v2Frames(tag, majorVersion, carried);
+    const QByteArray frames = RenderID3v2Frames(tag, majorVersion, carried, clearExistingTags);
     carried.clear();
     const qint64 newLength = NewTagLength(10 + frames.size(), oldLength);
     if (newLength > kMaxTagLength)

@@ -23,18 +23,26 @@ QByteArray TextFrameData(const QString& text, int majorVersion);
 QByteArray CommentFrameData(const QString& text, int majorVersion);
 
 /// One frame: id, data size (syncsafe in version 4, plain in version 3),
-/// flags 0, data.
-QByteArray RenderFrame(QByteArrayView id, QByteArrayView data, int majorVersion);
+/// the two flag bytes, data.
+QByteArray RenderFrame(QByteArrayView id, QByteArrayView data, int majorVersion, quint8 statusFlags = 0,
+                       quint8 formatFlags = 0);
 
-/// True for the ids whose content the tag object writes itself; an old
-/// tag's frames with these ids are never carried over.
-bool IsManagedFrameId(QByteArrayView id);
-
-/// Every frame of the new tag: the object's eleven fields in their fixed
-/// order (a field of blanks gives no frame), then the carried-over frames
-/// with managed ids left out and, for version 4, "TORY" written as "TDOR"
-/// and "IPLS" as "TIPL".
-QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameStore& carried);
+/// Every frame of the new tag. First the object's eleven fields in their
+/// fixed order. A field whose value equals the one the old tag's frames give
+/// it (as our reader shows it: `FieldValueOfFrame`, the comment frame chosen
+/// by `CommentRank`) keeps those frames as they were: every value, the full
+/// date, the line breaks, compressed or encrypted frames, converted only as
+/// far as the version asks (`CarriedFrameFor`, `DateFramesFor`). A changed
+/// field gets a new frame, none when it is blank, and its old frames go;
+/// "TDAT" and "TIME" belong to the year. The comment field is the one
+/// comment frame the reader shows (without a description, or failing that
+/// the first not of iTunes); a changed comment replaces it by a frame
+/// without a description, and every other comment frame ("iTunNORM", any
+/// description, other languages) is carried over.
+/// Then the old frames that belong to no field, converted for the version
+/// (`CarriedFrameFor`), unless `dropOthers`.
+QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameStore& oldFrames,
+                             bool dropOthers = false);
 
 /// The length of the new tag for `needed` bytes (header and frames): the old
 /// tag's length `oldLength` when they fit in it, otherwise rounded up with a
@@ -46,10 +54,10 @@ qint64 NewTagLength(qint64 needed, qint64 oldLength);
 QByteArray BuildID3v2Tag(QByteArrayView frames, int majorVersion, qint64 length);
 
 /// Writes the object's fields into its file as an ID3v1.1 tag at the end and
-/// an ID3v2 tag (major version 3 or 4) at the start, in one open. Frames of
-/// the old ID3v2 tag that the object does not manage are kept unless
-/// `clearExistingTags`. A tag that fits the old one's room is written in
-/// place; a larger one replaces the file whole (see
+/// an ID3v2 tag (major version 3 or 4) at the start, in one open. The old
+/// ID3v2 tag's frames of unchanged fields are kept, and so are those of no
+/// field unless `clearExistingTags` (see `RenderID3v2Frames`). A tag that
+/// fits the old one's room is written in place; a larger one replaces the file whole (see
 /// `WritableFile::replaceContent`). The audio between the tags is never
 /// changed.
 FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags);

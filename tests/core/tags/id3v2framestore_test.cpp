@@ -50,30 +50,44 @@ TEST(CollectID3v2Frames, Version22IdsBecomeVersion23Ids)
     EXPECT_EQ(store[8].data, QByteArray("TIT2http://x\0", 13));
 }
 
-TEST(CollectID3v2Frames, SkipsWhatCannotOrMustNotBeCarriedOver)
+TEST(CollectID3v2Frames, SkipsWhatMustNotBeCarriedOverAndSealsWhatCannotBeRead)
 {
-    auto flagged = [](QByteArray id, QByteArray data, unsigned char flags) {
-        return Frame{std::move(id), std::move(data), 0, flags};
+    auto flagged = [](QByteArray id, QByteArray data, unsigned char flags, unsigned char status = 0) {
+        return Frame{std::move(id), std::move(data), status, flags};
     };
     const QByteArray v24 = Id3v2Tag({
         TextFrame("TIT2", u"Title"), {"SEEK", QByteArray(4, '\0')}, {"PRIV", {}},
-        flagged("TPE2", Bytes("\x00\x00\x00\x02xx"), 0x08), flagged("TPE3", "\x80xx", 0x04),
+        flagged("TPE2", Bytes("\x00\x00\x00\x02xx"), 0x09, 0x40), flagged("TPE3", "\x80xx", 0x04),
         flagged("TPE4", Bytes("\x07\x00\x00\x00\x02\x00z"), 0x41), TextFrame("TDOR", u"1970-01-02"),
         TextFrame("TIPL", u"role"), {"APIC", Bytes("\0image/png\0\x03\0\xFF\xD8")},
     }, {.major = 4, .footer = true});
     const FrameStore store = CollectID3v2Frames(v24);
-    EXPECT_EQ(Ids(store), "TIT2 TPE4 TORY IPLS APIC");
+    EXPECT_EQ(Ids(store), "TIT2 TPE2 TPE3 TPE4 TORY IPLS APIC");
     ASSERT_NE(Find(store, "TPE4"), nullptr);
     EXPECT_EQ(Find(store, "TPE4")->data, QByteArray("\0z", 2));
+    EXPECT_FALSE(Find(store, "TPE4")->sealed);
     EXPECT_EQ(Find(store, "TORY")->data, TextFrame("TDOR", u"1970-01-02").data);
+    // Compressed or encrypted: kept whole, as stored, with the flags.
+    const StoredFrame* compressed = Find(store, "TPE2");
+    ASSERT_NE(compressed, nullptr);
+    EXPECT_TRUE(compressed->sealed);
+    EXPECT_EQ(compressed->data, Bytes("\x00\x00\x00\x02xx"));
+    EXPECT_EQ(compressed->formatFlags, 0x09);
+    EXPECT_EQ(compressed->statusFlags, 0x40);
+    EXPECT_EQ(compressed->major, 4);
+    EXPECT_TRUE(Find(store, "TPE3")->sealed);
+    EXPECT_EQ(Find(store, "TPE3")->data, "\x80xx");
 
     const QByteArray v23 = Id3v2Tag({
         flagged("TPE2", Bytes("\x00\x00\x00\x02xx"), 0x80), flagged("TPE3", "\x80xx", 0x40),
         flagged("TPE4", Bytes("\x07\x00z"), 0x20), {"SEEK", QByteArray(4, '\0')},
     }, {.major = 3});
     const FrameStore store23 = CollectID3v2Frames(v23);
-    EXPECT_EQ(Ids(store23), "TPE4");
-    EXPECT_EQ(store23.value(0).data, QByteArray("\0z", 2));
+    EXPECT_EQ(Ids(store23), "TPE2 TPE3 TPE4");
+    EXPECT_TRUE(store23.value(0).sealed);
+    EXPECT_EQ(store23.value(0).formatFlags, 0x80);
+    EXPECT_EQ(store23.value(1).data, "\x80xx");
+    EXPECT_EQ(store23.value(2).data, QByteArray("\0z", 2));
 }
 
 TEST(CollectID3v2Frames, JunkWhoseIdIsNoIdIsLeftOut)

@@ -172,25 +172,26 @@ TEST(ID3v2Writer, GenreOfTheListIsWrittenWithItsNumber)
         EXPECT_EQ(GenreFrameText(QString::fromLatin1(c.genre)), QString::fromLatin1(c.frameText)) << c.genre;
 }
 
-TEST(ID3v2Writer, CarriedFramesFollowWithManagedIdsLeftOut)
+TEST(ID3v2Writer, CarriedFramesFollowWithChangedFieldsLeftOut)
 {
     const FrameStore carried = {
         {"APIC", QByteArray("\0image/png\0\x03\0PNGDATA", 21)},
-        {"TIT2", "\0old title"},
-        {"WXXX", "\0\0http://x"},
+        {"TIT2", QByteArray("\0old title", 10)},
+        {"WXXX", QByteArray("\0\0http://x", 10)},
         {"TORY", QByteArray("\0" "1999", 5)},
         {"IPLS", QByteArray("\0a\0b\0", 5)},
-        {"TDRC", "\0" "2001"},
+        {"TDRC", QByteArray("\0" "2001", 5)},
     };
     clsID3 tag;
     tag.Title = QStringLiteral("new");
     for (int major : {3, 4}) {
         const QList<WrittenFrame> frames = framesOf(BuildID3v2Tag(RenderID3v2Frames(tag, major, carried), major, 4096));
-        const QByteArrayList expected = major == 3 ? QByteArrayList{"TIT2", "APIC", "TORY", "IPLS"}
-                                                   : QByteArrayList{"TIT2", "APIC", "TDOR", "TIPL"};
+        const QByteArrayList expected = major == 3 ? QByteArrayList{"TIT2", "APIC", "WXXX", "TORY", "IPLS"}
+                                                   : QByteArrayList{"TIT2", "APIC", "WXXX", "TDOR", "TIPL"};
         EXPECT_EQ(idsOf(frames), expected);
         EXPECT_EQ(frames[1].data, carried[0].data);
-        EXPECT_EQ(frames[3].data, carried[4].data);
+        EXPECT_EQ(frames[2].data, carried[2].data);  // URLs are no field of the object
+        EXPECT_EQ(frames[4].data, carried[4].data);
     }
 }
 

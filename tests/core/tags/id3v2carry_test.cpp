@@ -1,0 +1,257 @@
+#include "core/errors/errortext.h"
+#include "core/tags/clsid3.h"
+#include "byteliteral.h"
+#include "support/mp3builder.h"
+#include "tagfixture.h"
+
+#include <QCryptographicHash>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+using namespace Mp3Builder;
+
+namespace {
+
+// Every frame as mutagen, an independent reader, sees it, by its key
+// ("COMM:iTunNORM:eng", "TXXX:packed", ...).
+const char kMutagenFrames[] = R"(
+import sys, json, hashlib
+from mutagen.id3 import ID3
+tags = ID3(sys.argv[1], translate=False)
+out = {"version": tags.version[1], "frames": {}}
+for key, frame in tags.items():
+    item = {}
+    for name in ("encoding", "type"):
+        if hasattr(frame, name):
+            item[name] = int(getattr(frame, name))
+    for name in ("desc", "lang", "url", "mime"):
+        if hasattr(frame, name):
+            item[name] = str(getattr(frame, name))
+    if hasattr(frame, "text"):
+        item["text"] = [str(t) for t in frame.text] if isinstance(frame.text, list) else str(frame.text)
+    if hasattr(frame, "data"):
+        item["sha1"] = hashlib.sha1(frame.data).hexdigest()
+    out["frames"][key] = item
+print(json.dumps(out))
+)";
+
+QJsonObject MutagenFrames(const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"),
+                 QStringList{QStringLiteral("-c"), QString::fromUtf8(kMutagenFrames), path});
+    python.waitForFinished(60000);
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
+
+QJsonArray Texts(std::initializer_list<const char16_t*> texts)
+{
+    QJsonArray array;
+    for (const char16_t* text : texts)
+        array.append(QString::fromUtf16(text));
+    return array;
+}
+
+bool Write(clsID3& tag, int revision)
+{
+    FileError error;
+    const bool ok = tag.UpdateID3Tags(revision, false, &error);
+    EXPECT_TRUE(ok) << ErrorText(error).toStdString();
+    return ok;
+}
+
+// A 2.3 compressed frame: the decompressed size, then the zlib stream, which
+// is just what qCompress gives. 2.4 puts the size as a data length indicator.
+Frame Compressed(const Frame& plain, int major)
+{
+    const QByteArray packed = qCompress(plain.data);
+    if (major == 3)
+        return Frame{plain.id, packed, 0, 0x80};
+    const quint32 size = quint32(plain.data.size());
+    QByteArray length(4, '\0');
+    for (int i = 0; i < 4; ++i)
+        length[i] = char((size >> (21 - 7 * i)) & 0x7F);
+    return Frame{plain.id, length + packed.mid(4), 0, 0x09};
+}
+
+Frame UserText(QStringView description, QStringView value, int encoding = Latin1)
+{
+    return Frame{"TXXX", char(encoding) + EncodeText(description, encoding) + Terminator(encoding)
+                             + EncodeText(value, encoding)};
+}
+
+Frame Url(QStringView description, const QByteArray& url)
+{
+    return Frame{"WXXX", Bytes("\0") + EncodeText(description, Latin1) + Bytes("\0") + url};
+}
+
+// Two values of a 2.4 list, also found in 2.3 tags in the wild.
+QString TwoValues(QStringView first, QStringView second)
+{
+    return first.toString() + QChar(0) + second.toString();
+}
+
+QList<Frame> DateFrames(int major)
+{
+    if (major == 4)
+        return {TextFrame("TDRC", u"2004-06-12")};
+    return {TextFrame("TYER", u"2004"), TextFrame("TDAT", u"1206")};
+}
+
+} // namespace
+
+// Writing the year alone must leave every other frame as it was: both values
+// of a list, the line feed of a comment, the iTunes comment beside the
+// user's, the URL, a compressed frame; and the full date when the year stays.
+TEST(ID3v2Carry, WritingTheYearKeepsEveryOtherFrameByteForByte)
+{
+    struct Case { int major; const char* year; };
+    const Case cases[] = {{3, "2004"}, {3, "2000"}, {4, "2004"}, {4, "2000"}};
+    for (const Case& c : cases) {
+        const QList<Frame> others = {
+            TextFrame("TPE1", TwoValues(u"Alpha", u"Beta")),
+            TextFrame("TCON", TwoValues(u"Rock", u"Pop")),
+            CommentFrame(u"line one\nline two"),
+            CommentFrame(u" 00000A3C 00000B12", Latin1, u"iTunNORM"),
+            Url(u"home", "http://example.org/x"),
+            Compressed(UserText(u"packed", u"zipped value"), c.major),
+        };
+        TagFixture fixture;
+        const QString path = fixture.write(Id3v2Tag(DateFrames(c.major) + others, {.major = c.major, .padding = 500})
+                                           + SilentMpegFrames(4));
+        clsID3 tag;
+        tag.setFilename(path);
+        EXPECT_EQ(tag.Comments, QStringLiteral("line one\r\nline two"));
+        tag.Year = QString::fromLatin1(c.year);
+        ASSERT_TRUE(Write(tag, c.major == 3 ? 0 : 1));
+
+        const std::string name = std::to_string(c.major) + " " + c.year;
+        const QByteArray after = ReadFile(path);
+        for (const Frame& frame : others)
+            EXPECT_TRUE(after.contains(Id3v2Frame(frame, c.major))) << name << " " << frame.id.constData();
+        const bool sameYear = QByteArrayView(c.year) == "2004";
+        for (const Frame& frame : DateFrames(c.major))
+            EXPECT_EQ(after.contains(Id3v2Frame(frame, c.major)), sameYear) << name << " " << frame.id.constData();
+
+        const QJsonObject frames = MutagenFrames(path)[u"frames"].toObject();
+        EXPECT_EQ(frames[u"TPE1"][u"text"].toArray(), Texts({u"Alpha", u"Beta"})) << name;
+        EXPECT_EQ(frames[u"TCON"][u"text"].toArray(), Texts({u"Rock", u"Pop"})) << name;
+        EXPECT_EQ(frames[u"COMM::eng"][u"text"].toArray(), Texts({u"line one\nline two"})) << name;
+        EXPECT_EQ(frames[u"COMM:iTunNORM:eng"][u"text"].toArray(), Texts({u" 00000A3C 00000B12"})) << name;
+        EXPECT_EQ(frames[u"WXXX:home"][u"url"].toString(), QStringLiteral("http://example.org/x")) << name;
+        EXPECT_EQ(frames[u"TXXX:packed"][u"text"].toArray(), Texts({u"zipped value"})) << name;
+        const QString year = QString::fromLatin1(c.year);
+        if (c.major == 4) {
+            EXPECT_EQ(frames[u"TDRC"][u"text"].toArray(), QJsonArray({sameYear ? QStringLiteral("2004-06-12") : year})) << name;
+        } else {
+            EXPECT_EQ(frames[u"TYER"][u"text"].toArray(), QJsonArray({year})) << name;
+            EXPECT_EQ(frames.contains(u"TDAT"), sameYear) << name;
+        }
+    }
+}
+
+// A 2.4 tag written as 2.3: texts in UTF-8 (or UTF-16 without a mark), which
+// 2.3 lacks, become UTF-16 with a mark, so a reader keeps the lyrics and the
+// cover's description; the original date keeps its year; frames 2.3 does not
+// define stay.
+TEST(ID3v2Carry, Version24WrittenAs23HasOnlyEncodings23Knows)
+{
+    const QByteArray picture = QByteArray("\x89PNG\r\n\x1a\n", 8) + QByteArray(300, '\xFF');
+    const QList<Frame> frames = {
+        TextFrame("TIT2", u"old"),
+        UserText(u"MOOD", u"Klidný 🙂", Utf8),
+        Frame{"USLT", "\x03" "ces" + Bytes("\0") + EncodeText(u"Slova\nřádek", Utf8)},
+        Frame{"APIC", "\x03" "image/png" + Bytes("\0\x03") + EncodeText(u"obálka", Utf8) + Bytes("\0") + picture},
+        TextFrame("TPE2", TwoValues(u"Skupina ř", u"Druhá"), Utf8),
+        TextFrame("TSSE", u"LAME ř", Utf16BE),
+        TextFrame("TDOR", u"1999-02"),
+        TextFrame("TMOO", u"Klidný", Utf8),
+    };
+    TagFixture fixture;
+    const QString path = fixture.write(Id3v2Tag(frames, {.major = 4}) + SilentMpegFrames(4));
+    clsID3 tag;
+    tag.setFilename(path);
+    tag.Title = QStringLiteral("new");
+    ASSERT_TRUE(Write(tag, 0));
+
+    const QJsonObject read = MutagenFrames(path);
+    EXPECT_EQ(read[u"version"].toInt(), 3);
+    const QJsonObject after = read[u"frames"].toObject();
+    EXPECT_EQ(after[u"TXXX:MOOD"][u"text"].toArray(), Texts({u"Klidný 🙂"}));
+    EXPECT_EQ(after[u"USLT::ces"][u"text"].toString(), QStringLiteral("Slova\nřádek"));
+    const QJsonObject apic = after[u"APIC:obálka"].toObject();
+    EXPECT_EQ(apic[u"mime"].toString(), QStringLiteral("image/png"));
+    EXPECT_EQ(apic[u"type"].toInt(), 3);
+    EXPECT_EQ(apic[u"sha1"].toString(),
+              QString::fromLatin1(QCryptographicHash::hash(picture, QCryptographicHash::Sha1).toHex()));
+    EXPECT_EQ(after[u"TPE2"][u"text"].toArray(), Texts({u"Skupina ř", u"Druhá"}));
+    EXPECT_EQ(after[u"TSSE"][u"text"].toArray(), Texts({u"LAME ř"}));
+    EXPECT_EQ(after[u"TORY"][u"text"].toArray(), Texts({u"1999"}));
+    EXPECT_FALSE(after.contains(u"TDOR"));
+    EXPECT_EQ(after[u"TMOO"][u"text"].toArray(), Texts({u"Klidný"}));
+    for (const QString& key : {QStringLiteral("TXXX:MOOD"), QStringLiteral("USLT::ces"), QStringLiteral("APIC:obálka"),
+                               QStringLiteral("TPE2"), QStringLiteral("TSSE")})
+        EXPECT_EQ(after[key][u"encoding"].toInt(), 1) << key.toStdString();
+}
+
+// Compressed frames move between the versions with their flags translated:
+// mutagen decompresses them in the new layout.
+TEST(ID3v2Carry, CompressedFramesSurviveAVersionChange)
+{
+    for (int from : {3, 4}) {
+        for (int to : {3, 4}) {
+            TagFixture fixture;
+            const QString path = fixture.write(
+                Id3v2Tag({TextFrame("TIT2", u"old"), Compressed(UserText(u"packed", u"zipped ř", Utf16), from)},
+                         {.major = from})
+                + SilentMpegFrames(4));
+            clsID3 tag;
+            tag.setFilename(path);
+            tag.Title = QStringLiteral("new");
+            ASSERT_TRUE(Write(tag, to == 3 ? 0 : 1));
+            const QJsonObject read = MutagenFrames(path);
+            EXPECT_EQ(read[u"version"].toInt(), to);
+            EXPECT_EQ(read[u"frames"][u"TXXX:packed"][u"text"].toArray(), Texts({u"zipped ř"})) << from << "->" << to;
+        }
+    }
+}
+
+// Reading and writing agree on which frame the comment is: editing it
+// replaces that frame only, and what is read back is what was written.
+TEST(ID3v2Carry, EditingTheCommentReplacesOnlyTheFrameItWasReadFrom)
+{
+    const Frame user = CommentFrame(u"mine");
+    const Frame itunes = CommentFrame(u" 00000A3C", Latin1, u"iTunNORM");
+    const Frame named = CommentFrame(u"named", Latin1, u"Comment");
+    const Frame german = CommentFrame(u"meins", Latin1, {}, "deu");
+    struct Case { const char* name; QList<Frame> frames; const char16_t* comment; QList<Frame> kept, gone; };
+    const Case cases[] = {
+        {"new text", {itunes, user, german}, u"new", {itunes, german}, {user}},
+        {"cleared", {user, itunes}, u"", {itunes}, {user}},
+        {"named only", {named, itunes}, u"new", {itunes}, {named}},
+        {"named cleared", {named}, u"", {}, {named}},
+    };
+    for (int major : {3, 4}) {
+        for (const Case& c : cases) {
+            TagFixture fixture;
+            const QString path = fixture.write(Id3v2Tag(c.frames, {.major = major}) + SilentMpegFrames(4));
+            clsID3 tag;
+            tag.setFilename(path);
+            tag.Comments = QString::fromUtf16(c.comment);
+            ASSERT_TRUE(Write(tag, major == 3 ? 0 : 1));
+            const QByteArray after = ReadFile(path);
+            for (const Frame& frame : c.kept)
+                EXPECT_TRUE(after.contains(Id3v2Frame(frame, major))) << c.name << " v" << major;
+            for (const Frame& frame : c.gone)
+                EXPECT_FALSE(after.contains(Id3v2Frame(frame, major))) << c.name << " v" << major;
+            clsID3 reread;
+            reread.setFilename(path);
+            EXPECT_EQ(reread.Comments, tag.Comments) << c.name << " v" << major;
+        }
+    }
+}
