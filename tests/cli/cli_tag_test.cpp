@@ -47,7 +47,7 @@ CliResult runCliAsNobody(const QStringList& arguments)
     QProcess process;
     process.start(QStringLiteral("setpriv"),
                   QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                              QStringLiteral("--clear-groups"), QStringLiteral(LORVANE_CLI_PATH)}
+                              QStringLiteral("--clear-groups"), CliPathForAnyUser()}
                       + arguments);
     process.waitForFinished(120000);
     CliResult result;

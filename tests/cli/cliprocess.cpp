@@ -14,7 +14,7 @@ CliResult RunCliPlain(const QStringList& arguments, bool asNobody)
     if (asNobody) {
         process.start(QStringLiteral("setpriv"),
                       QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
-                                  QStringLiteral("--clear-groups"), QStringLiteral(LORVANE_CLI_PATH)}
+                                  QStringLiteral("--clear-groups"), CliPathForAnyUser()}
                           + arguments);
     } else {
         process.start(QStringLiteral(LORVANE_CLI_PATH), arguments);

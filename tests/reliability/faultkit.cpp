@@ -1,6 +1,7 @@
 #include "reliability/faultkit.h"
 
 #include "core/tags/filewriting.h"
+#include "support/clirunner.h"
 
 #include <QCryptographicHash>
 #include <QDir>
@@ -45,7 +46,8 @@ struct ExecPlan {
 ExecPlan planFor(const QStringList& arguments, const ChildOptions& options)
 {
     ExecPlan plan;
-    plan.arguments.append(QByteArrayLiteral(LORVANE_CLI_PATH));
+    // Some children run as an unprivileged user.
+    plan.arguments.append(QFile::encodeName(CliPathForAnyUser()));
     for (const QString& argument : arguments)
         plan.arguments.append(argument.toUtf8());
     for (char** entry = environ; *entry; ++entry) {

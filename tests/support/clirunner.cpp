@@ -2,6 +2,11 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 CliResult RunCli(const QStringList& arguments, const QString& configHome)
 {
@@ -18,4 +23,18 @@ CliResult RunCli(const QStringList& arguments, const QString& configHome)
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());
     return result;
+}
+
+QString CliPathForAnyUser()
+{
+    static const QString path = [] {
+        static QTemporaryDir folder(QDir::tempPath() + QStringLiteral("/lorvane-cli-XXXXXX"));
+        const QString copy = folder.filePath(QStringLiteral("lorvane-cli"));
+        if (!QFile::copy(QStringLiteral(LORVANE_CLI_PATH), copy))
+            return QStringLiteral(LORVANE_CLI_PATH);
+        ::chmod(QFile::encodeName(folder.path()).constData(), 0755);
+        ::chmod(QFile::encodeName(copy).constData(), 0755);
+        return copy;
+    }();
+    return path;
 }

@@ -13,3 +13,8 @@ struct CliResult {
 /// Runs the built lorvane-cli with the arguments; `configHome` (when given)
 /// becomes XDG_CONFIG_HOME so the run never touches the user's settings.
 CliResult RunCli(const QStringList& arguments, const QString& configHome = {});
+
+/// The path of a copy of the built lorvane-cli that any user may run: tests
+/// run it as an unprivileged user, who may not reach the build folder (a
+/// checkout in root's home is closed to others). Made once per test program.
+QString CliPathForAnyUser();
