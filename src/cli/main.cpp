@@ -1,5 +1,7 @@
 #include "cli/clicommand.h"
 #include "cli/output.h"
+#include "core/safety/recoverycopy.h"
+#include "core/settings/programfolder.h"
 
 #include <QCoreApplication>
 
@@ -31,6 +33,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lorvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LORVANE_VERSION));
+    SetSpareRecoveryFolder(ProgramFolder() + QStringLiteral("recovery"));
 
     QStringList arguments = QCoreApplication::arguments();
     arguments.removeFirst();
