@@ -84,6 +84,7 @@ struct Tally {
     int filesNew = 0;
     int trialsKilledMidway = 0;  // some files old, some new
     int trialsWithLeftovers = 0;
+    int trialsFinishedByLoad = 0;  // a recovery copy was there for the load
 };
 
 class KillDuringTag : public ::testing::TestWithParam<Reach> {
@@ -263,6 +264,7 @@ TEST_P(KillDuringTag, EveryFileIsOldOrNewAndTheAudioIsIntact)
         killed += wasKilled ? 1 : 0;
         limit = wasKilled ? std::min(limit * 9 / 8, 2 * cleanRun) : std::max<qint64>(limit * 3 / 4, 1000);
         if (GetParam() != Reach::Plain) {
+            tally.trialsFinishedByLoad += FolderEntries(folder).size() > kNames.size() ? 1 : 0;
             loadFolder(folder);
             EXPECT_EQ(FolderEntries(folder).size(), kNames.size()) << "trial " << trial << ": the load left a leftover";
         }
@@ -276,7 +278,10 @@ TEST_P(KillDuringTag, EveryFileIsOldOrNewAndTheAudioIsIntact)
     std::cout << "[ kill ] " << nameOf(GetParam()) << ": " << kTrials << " trials (" << killed << " killed before their end, "
               << tally.trialsKilledMidway << " leaving old and new files side by side), " << files << " files checked: " << tally.filesOld
               << " old, " << tally.filesNew << " new, 0 lost; " << tally.trialsWithLeftovers
-              << " trials left a temporary file, cleaned by the next rewrite\n";
+              << " trials left a temporary file, cleaned by the next rewrite";
+    if (GetParam() != Reach::Plain)
+        std::cout << "; " << tally.trialsFinishedByLoad << " trials left a recovery copy, settled by the next load";
+    std::cout << "\n";
     EXPECT_EQ(tally.filesOld + tally.filesNew, files);
     // The kills must land inside the runs, or the test proves nothing.
     EXPECT_GT(killed, kTrials / 4);

@@ -270,8 +270,9 @@ FileError RewriteThroughRecovery(int targetFd, const struct stat& facts, const Q
         ::close(fd);
         return error;
     }
-    // From here on the complete copy stays until the file holds it.
-    error = applyCopy(fd, trailer, targetFd, trailer.newSize);
+    // From here on the complete copy stays until the file holds it. The file
+    // has its new size when it grows (reserved), its old one when it shrinks.
+    error = applyCopy(fd, trailer, targetFd, std::max<qint64>(facts.st_size, trailer.newSize));
     if (!error)
         ::unlink(path.constData());
     ::close(fd);

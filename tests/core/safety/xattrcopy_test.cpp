@@ -6,6 +6,7 @@
 
 #include "support/mp3builder.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -16,6 +17,7 @@
 #include <memory>
 
 #include <fcntl.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/xattr.h>
 #include <unistd.h>
@@ -137,5 +139,49 @@ TEST_P(AttributesKept, UserAttributesAndTheAclSurvive)
 
 INSTANTIATE_TEST_SUITE_P(Replacements, AttributesKept,
                          ::testing::Values(Replacement::GrowingWrite, Replacement::MoveToAnotherFileSystem));
+
+/// A ramfs mounted on a temporary folder for the test's life: a file system
+/// that holds no extended attributes at all, as FAT does not.
+class RamfsWithoutAttributes {
+public:
+    RamfsWithoutAttributes()
+    {
+        m_mounted = m_folder.isValid()
+                    && ::mount("ramfs", QFile::encodeName(m_folder.path()).constData(), "ramfs", MS_NOSUID | MS_NODEV,
+                               nullptr)
+                           == 0;
+    }
+    ~RamfsWithoutAttributes()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_folder.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString path() const { return m_folder.path(); }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_mounted = false;
+};
+
+TEST(AttributesLost, AMoveToAFileSystemWithoutThemStillHappens)
+{
+    RamfsWithoutAttributes there;
+    if (!there.mounted())
+        GTEST_SKIP() << "this machine does not let the test mount a ramfs";
+    ASSERT_FALSE(folderHolds(there.path(), kTagsName, kTagsValue));
+    QTemporaryDir here;
+    const QString source = here.filePath(QStringLiteral("song.mp3"));
+    ASSERT_TRUE(Mp3Builder::WriteFile(source, song()));
+    ASSERT_TRUE(setAttribute(source, kTagsName, kTagsValue));
+    ASSERT_TRUE(setAttribute(source, kAclName, accessAcl()));
+
+    const QString target = there.path() + QStringLiteral("/song.mp3");
+    ASSERT_TRUE(MoveFileNoReplace(source, target).ok());
+    EXPECT_FALSE(QFile::exists(source));
+    EXPECT_EQ(Mp3Builder::ReadFile(target), song());
+    EXPECT_EQ(QDir(there.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden),
+              QStringList{QStringLiteral("song.mp3")});
+}
 
 } // namespace
