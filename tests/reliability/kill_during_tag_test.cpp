@@ -36,7 +36,13 @@ enum class Reach {
     Plain,       ///< the runner's own files, one link each
     HardLinked,  ///< each file has a second link in another folder
     OtherOwner,  ///< root's files the run (as user 65534) may write through their group
+    OtherOwnerClosedFolder,  ///< the same in a folder the run may not write
 };
+
+bool otherOwner(Reach reach)
+{
+    return reach == Reach::OtherOwner || reach == Reach::OtherOwnerClosedFolder;
+}
 
 const char* nameOf(Reach reach)
 {
@@ -47,6 +53,8 @@ const char* nameOf(Reach reach)
         return "hard-linked files";
     case Reach::OtherOwner:
         return "files of another owner";
+    case Reach::OtherOwnerClosedFolder:
+        return "files of another owner in a folder closed to the run";
     }
     return "";
 }
@@ -95,7 +103,7 @@ protected:
         m_options.configHome = m_root.filePath(QStringLiteral("config"));
         QDir().mkpath(m_options.configHome);
         m_comment = QString(3000, u'c');
-        if (GetParam() == Reach::OtherOwner) {
+        if (otherOwner(GetParam())) {
             // The run is user 65534: it reaches the tree and owns its settings.
             ::chmod(QFile::encodeName(m_root.path()).constData(), 0755);
             ASSERT_TRUE(ChownTree(m_options.configHome, kNobody));
@@ -119,13 +127,15 @@ protected:
                                  QFile::encodeName(links + u'/' + name).constData()),
                           0);
         }
-        if (GetParam() == Reach::OtherOwner) {
+        if (otherOwner(GetParam())) {
             // Owned by root, writable through group 65534, in a folder that
-            // group may write too.
+            // group may write too, or not (the recovery copies then go to
+            // the program's folder).
+            const mode_t folderMode = GetParam() == Reach::OtherOwner ? 0775 : 0755;
             for (const QString& entry : QStringList{folder} + kNames) {
                 const QByteArray path = QFile::encodeName(entry == folder ? folder : folder + u'/' + entry);
                 EXPECT_EQ(::chown(path.constData(), 0, kNobody), 0);
-                EXPECT_EQ(::chmod(path.constData(), entry == folder ? 0775 : 0664), 0);
+                EXPECT_EQ(::chmod(path.constData(), entry == folder ? folderMode : 0664), 0);
             }
         }
         return folder;
@@ -141,7 +151,7 @@ protected:
                 EXPECT_EQ(facts.st_ino, link.st_ino) << "trial " << trial << ": the hard link was parted";
                 EXPECT_EQ(facts.st_nlink, 2u) << "trial " << trial;
             }
-            if (GetParam() == Reach::OtherOwner) {
+            if (otherOwner(GetParam())) {
                 EXPECT_EQ(facts.st_uid, 0u) << "trial " << trial;
                 EXPECT_EQ(facts.st_gid, kNobody) << "trial " << trial;
             }
@@ -263,7 +273,14 @@ TEST_P(KillDuringTag, EveryFileIsOldOrNewAndTheAudioIsIntact)
         const bool wasKilled = end.signal == SIGKILL;
         killed += wasKilled ? 1 : 0;
         limit = wasKilled ? std::min(limit * 9 / 8, 2 * cleanRun) : std::max<qint64>(limit * 3 / 4, 1000);
-        if (GetParam() != Reach::Plain) {
+        if (GetParam() == Reach::OtherOwnerClosedFolder) {
+            // Copies in the program's folder are found by the next write of
+            // their file: the same run again.
+            const QString copies = m_options.configHome + QStringLiteral("/lorvane/recovery");
+            tally.trialsFinishedByLoad += FolderEntries(copies).isEmpty() ? 0 : 1;
+            EXPECT_EQ(RunCli(tagArguments(folder, m_comment), m_options).exitCode, 0) << "trial " << trial;
+            EXPECT_EQ(FolderEntries(copies), QStringList{}) << "trial " << trial << ": a recovery copy was left";
+        } else if (GetParam() != Reach::Plain) {
             tally.trialsFinishedByLoad += FolderEntries(folder).size() > kNames.size() ? 1 : 0;
             loadFolder(folder);
             EXPECT_EQ(FolderEntries(folder).size(), kNames.size()) << "trial " << trial << ": the load left a leftover";
@@ -280,7 +297,8 @@ TEST_P(KillDuringTag, EveryFileIsOldOrNewAndTheAudioIsIntact)
               << " old, " << tally.filesNew << " new, 0 lost; " << tally.trialsWithLeftovers
               << " trials left a temporary file, cleaned by the next rewrite";
     if (GetParam() != Reach::Plain)
-        std::cout << "; " << tally.trialsFinishedByLoad << " trials left a recovery copy, settled by the next load";
+        std::cout << "; " << tally.trialsFinishedByLoad << " trials left a recovery copy, settled by the next "
+                  << (GetParam() == Reach::OtherOwnerClosedFolder ? "write" : "load");
     std::cout << "\n";
     EXPECT_EQ(tally.filesOld + tally.filesNew, files);
     // The kills must land inside the runs, or the test proves nothing.
@@ -288,7 +306,8 @@ TEST_P(KillDuringTag, EveryFileIsOldOrNewAndTheAudioIsIntact)
 }
 
 INSTANTIATE_TEST_SUITE_P(Reaches, KillDuringTag,
-                         ::testing::Values(Reach::Plain, Reach::HardLinked, Reach::OtherOwner),
+                         ::testing::Values(Reach::Plain, Reach::HardLinked, Reach::OtherOwner,
+                                           Reach::OtherOwnerClosedFolder),
                          [](const ::testing::TestParamInfo<Reach>& info) {
                              switch (info.param) {
                              case Reach::Plain:
@@ -297,6 +316,8 @@ INSTANTIATE_TEST_SUITE_P(Reaches, KillDuringTag,
                                  return std::string("HardLinked");
                              case Reach::OtherOwner:
                                  return std::string("OtherOwner");
+                             case Reach::OtherOwnerClosedFolder:
+                                 return std::string("OtherOwnerClosedFolder");
                              }
                              return std::string();
                          });
