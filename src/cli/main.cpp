@@ -1,6 +1,8 @@
 #include "cli/clicommand.h"
 #include "cli/cliload.h"
 #include "cli/output.h"
+#include "core/safety/recoverycopy.h"
+#include "core/settings/programfolder.h"
 
 #include <QCoreApplication>
 
@@ -32,6 +34,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lorvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LORVANE_VERSION));
+    SetSpareRecoveryFolder(ProgramFolder() + QStringLiteral("recovery"));
 
     NoteUndecodableArguments(argc, argv);
     QStringList arguments = QCoreApplication::arguments();

@@ -2,12 +2,14 @@
 // (when this machine lets the test mount one), and through a file size limit
 // that makes the write fail with EFBIG (always). The original file stays
 // byte for byte as it was, nothing is left behind, and the result line is
-// "[ERROR] ".
+// "[ERROR] ". A hard-linked file, rewritten in place, too: whether the room
+// runs out for its recovery copy or for its own growth.
 #include "reliability/faultkit.h"
 #include "support/mp3builder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -15,7 +17,9 @@
 #include <iostream>
 
 #include <sys/mount.h>
+#include <sys/stat.h>
 #include <sys/statvfs.h>
+#include <unistd.h>
 
 using namespace FaultKit;
 
@@ -28,9 +32,16 @@ QByteArray songOf(int audioFrames)
            + SilentMpegFrames(audioFrames) + Id3v1Tag({.title = "Old title"});
 }
 
-QStringList growingTag(const QString& path)
+QStringList growingTag(const QString& path, int commentLength = 3000)
 {
-    return {QStringLiteral("tag"), QStringLiteral("--comment"), QString(3000, u'c'), path};
+    return {QStringLiteral("tag"), QStringLiteral("--comment"), QString(commentLength, u'c'), path};
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat facts {};
+    ::stat(QFile::encodeName(path).constData(), &facts);
+    return facts.st_ino;
 }
 
 /// A 2 MB tmpfs mounted on a temporary folder for the test's life.
@@ -78,15 +89,25 @@ protected:
         m_options.outputPath = m_root.filePath(QStringLiteral("run.out"));
     }
 
-    void expectUntouched(const QString& folder, const QString& name, const QByteArray& oldHash)
+    void expectUntouched(const QString& folder, const QString& name, const QByteArray& oldHash,
+                         int commentLength = 3000)
     {
-        const ChildEnd end = RunCli(growingTag(folder + u'/' + name), m_options);
+        const ChildEnd end = RunCli(growingTag(folder + u'/' + name, commentLength), m_options);
         EXPECT_EQ(end.exitCode, 1);
         const QStringList lines = ResultLines(end.out);
         ASSERT_EQ(lines.size(), 1) << end.out.toStdString();
         EXPECT_TRUE(lines[0].startsWith(folder + u'/' + name + QStringLiteral(" - [ERROR] "))) << lines[0].toStdString();
         EXPECT_EQ(FileHash(folder + u'/' + name), oldHash);
         EXPECT_EQ(FolderEntries(folder), QStringList{name}) << "a temporary file was left behind";
+    }
+
+    /// The size `song` gets from the growing write, on a file system with room.
+    qint64 newSizeOf(const QByteArray& song, int commentLength)
+    {
+        const QString path = m_root.filePath(QStringLiteral("sizing.mp3"));
+        EXPECT_TRUE(Mp3Builder::WriteFile(path, song));
+        EXPECT_EQ(RunCli(growingTag(path, commentLength), m_options).exitCode, 0);
+        return QFileInfo(path).size();
     }
 
     QTemporaryDir m_root;
@@ -128,6 +149,63 @@ TEST_F(DiskFull, AGrowingWritePastTheFileSizeLimitLeavesTheOriginal)
     const ChildEnd end = RunCli({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("New"), folder}, m_options);
     EXPECT_EQ(end.exitCode, 0) << end.out.toStdString();
     EXPECT_EQ(AudioBytes(Mp3Builder::ReadFile(folder + QStringLiteral("/song.mp3"))), AudioBytes(song));
+}
+
+TEST_F(DiskFull, AHardLinkedFileStaysAsItWasWhenTheRoomRunsOut)
+{
+    constexpr int kComment = 20000;  // a growth of several pages
+    constexpr qint64 kPage = 4096;
+    const auto pages = [](qint64 bytes) { return (bytes + kPage - 1) / kPage; };
+    // The free room, in pages, from the pages of the recovery copy and of the growth.
+    struct Case {
+        const char* label;
+        qint64 (*room)(qint64 copyPages, qint64 growthPages);
+    };
+    const Case cases[] = {
+        {"no room for the growth", [](qint64, qint64 growth) { return growth / 2; }},
+        {"room for the growth, not for the recovery copy", [](qint64 copy, qint64) { return copy / 2; }},
+        {"room for the recovery copy, not for the growth as well",
+         [](qint64 copy, qint64 growth) { return copy + growth / 2; }},
+    };
+    for (const Case& roomCase : cases) {
+        SCOPED_TRACE(roomCase.label);
+        SmallTmpfs disk;
+        // Without a file system that fills up, a file size limit refuses the
+        // copy, the one write larger than the old file.
+        if (!disk.mounted() && &roomCase != &cases[0])
+            continue;
+        const QString folder = disk.path() + QStringLiteral("/music");
+        const QString links = disk.path() + QStringLiteral("/links");
+        ASSERT_TRUE(QDir().mkpath(folder) && QDir().mkpath(links));
+        const QByteArray song = songOf(1000);
+        const QString path = folder + QStringLiteral("/song.mp3");
+        ASSERT_TRUE(Mp3Builder::WriteFile(path, song));
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(links + QStringLiteral("/song.mp3")).constData()), 0);
+        const QByteArray oldHash = FileHash(path);
+
+        m_options.fileSizeLimit = -1;
+        const qint64 newSize = newSizeOf(song, kComment);
+        // The copy holds the new content and a short trailer with the path.
+        const qint64 copyPages = pages(newSize + QFile::encodeName(path).size() + 56);
+        const qint64 growthPages = pages(newSize) - pages(song.size());
+        ASSERT_GE(growthPages, 4);
+        const qint64 room = roomCase.room(copyPages, growthPages) * kPage;
+        if (disk.mounted()) {
+            const qint64 filler = disk.freeBytes() - room;
+            ASSERT_GT(filler, 0);
+            ASSERT_TRUE(Mp3Builder::WriteFile(disk.path() + QStringLiteral("/filler"), QByteArray(filler, 'f')));
+            ASSERT_EQ(disk.freeBytes(), room);
+        } else {
+            m_options.fileSizeLimit = song.size() + 1024;
+        }
+
+        expectUntouched(folder, QStringLiteral("song.mp3"), oldHash, kComment);
+        EXPECT_EQ(inodeOf(path), inodeOf(links + QStringLiteral("/song.mp3"))) << "the hard link was parted";
+        EXPECT_EQ(FolderEntries(links), QStringList{QStringLiteral("song.mp3")});
+        if (disk.mounted()) {
+            EXPECT_EQ(disk.freeBytes(), room) << "the room of the copy or the growth was not given back";
+        }
+    }
 }
 
 } // namespace

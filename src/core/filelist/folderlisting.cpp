@@ -1,5 +1,7 @@
 #include "core/filelist/folderlisting.h"
 
+#include "core/safety/leftovers.h"
+
 #include <QFile>
 #include <QStringDecoder>
 
@@ -118,6 +120,7 @@ bool ListFolder(const QString& folder, FolderListing& listing, FileError* failur
         const char* name = entry->d_name;
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             continue;
+        TidyLeftover(folderFd, name);
         const EntryKind kind = kindOf(folderFd, entry);
         if (kind == EntryKind::Skip)
             continue;

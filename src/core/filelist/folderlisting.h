@@ -23,6 +23,8 @@ bool IsLoadableName(QStringView name);
 /// Lists the folder at `folder` (an absolute, cleaned path). The entry types
 /// come from the listing itself; only links and entries of unknown type
 /// cost a stat call. False, with `failure` set, when it cannot be listed.
+/// Leftovers of writes and moves cut short are tidied on the way (see
+/// `TidyLeftover`; only their names cost a look).
 bool ListFolder(const QString& folder, FolderListing& listing, FileError* failure = nullptr);
 
 /// The order of names in a listing.

@@ -1,5 +1,8 @@
 #include "core/patterns/filemove.h"
 
+#include "core/safety/leftovers.h"
+#include "core/safety/xattrcopy.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -89,8 +92,8 @@ bool writeAll(int fd, const char* data, ssize_t size)
     return true;
 }
 
-/// Copies the bytes, the permissions and the times of `source` into `target`
-/// and flushes them to the disk.
+/// Copies the bytes, the permissions, the extended attributes (ACLs among
+/// them) and the times of `source` into `target` and flushes them to the disk.
 FileError copyContents(int source, int target, const struct stat& facts)
 {
     constexpr ssize_t kChunk = 1 << 20;
@@ -112,6 +115,8 @@ FileError copyContents(int source, int target, const struct stat& facts)
     [[maybe_unused]] const int ownerKept = ::fchown(target, facts.st_uid, facts.st_gid);
     if (::fchmod(target, facts.st_mode & 07777) != 0)
         return FileError::system(errno);
+    // After the mode: an ACL sets the group bits of the mode itself.
+    CopyExtendedAttributes(source, target);
     const struct timespec times[2] = {facts.st_atim, facts.st_mtim};
     if (::futimens(target, times) != 0)
         return FileError::system(errno);
@@ -131,8 +136,9 @@ void flushFolder(const QString& folder)
     ::close(fd);
 }
 
-/// Copies `from` to a new temporary file in `folder`; gives its path.
-FileError copyToTemporary(const QString& from, const QString& folder, QString& temporary)
+/// Copies `from` to a new temporary file in `folder`; gives its path and its
+/// descriptor, which holds the file's lock until the caller closes it.
+FileError copyToTemporary(const QString& from, const QString& folder, QString& temporary, int& target)
 {
     struct stat facts {};
     if (::lstat(native(from).constData(), &facts) != 0)
@@ -149,8 +155,10 @@ FileError copyToTemporary(const QString& from, const QString& folder, QString& t
         ::close(source);
         return FileError::system(error);
     }
-    QByteArray pattern = native(folder + QStringLiteral(".lorvane-move-XXXXXX"));
-    const int target = ::mkostemp(pattern.data(), O_CLOEXEC);
+    // Copies that killed moves left here go first: nobody holds them.
+    TidyFolder(native(folder.isEmpty() ? QStringLiteral(".") : folder));
+    QByteArray pattern = native(folder) + kMovePrefix + "XXXXXX";
+    target = CreateLockedFile(pattern, true);
     if (target < 0) {
         const int error = errno;
         ::close(source);
@@ -159,10 +167,11 @@ FileError copyToTemporary(const QString& from, const QString& folder, QString& t
     temporary = QFile::decodeName(pattern);
     FileError failure = copyContents(source, target, facts);
     ::close(source);
-    if (::close(target) != 0 && failure.ok())
-        failure = FileError::system(errno);
-    if (failure)
+    if (failure) {
         ::unlink(pattern.constData());
+        ::close(target);
+        target = -1;
+    }
     return failure;
 }
 
@@ -211,14 +220,16 @@ FileError RenameCaseOnly(const QString& from, const QString& to)
 FileError CopyThenRemove(const QString& from, const QString& to)
 {
     QString temporary;
-    FileError failure = copyToTemporary(from, folderOf(to), temporary);
+    int locked = -1;
+    FileError failure = copyToTemporary(from, folderOf(to), temporary, locked);
     if (failure)
         return failure;
     failure = RenameNoReplace(temporary, to);
-    if (failure) {
+    if (failure)
         QFile::remove(temporary);
+    ::close(locked);
+    if (failure)
         return failure;
-    }
     flushFolder(folderOf(to));
     if (::unlink(native(from).constData()) != 0) {
         // The source stays, so the copy goes: the file is in one place only.

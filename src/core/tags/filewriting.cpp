@@ -1,5 +1,9 @@
 #include "core/tags/filewriting.h"
 
+#include "core/safety/leftovers.h"
+#include "core/safety/recoverycopy.h"
+#include "core/safety/xattrcopy.h"
+
 #include <QFile>
 
 #include <algorithm>
@@ -7,13 +11,12 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 namespace {
 
-const QByteArray kTemporaryMarker = QByteArrayLiteral(".lorvane-tmp-");
+const QByteArray kTemporaryMarker = QByteArray(kRewriteMarker);
 constexpr int kRandomLength = 6;  // the "XXXXXX" of mkostemp
 
 QByteArray folderOf(const QByteArray& path)
@@ -134,6 +137,10 @@ FileError WritableFile::open(const QString& path)
         close();
         return FileError::other(QStringLiteral("Not a regular file"));
     }
+    if (FileError error = FinishInterruptedWrite(m_fd, m_stat, m_target)) {
+        close();
+        return error;
+    }
     m_size = m_stat.st_size;
     return {};
 }
@@ -191,29 +198,30 @@ FileError WritableFile::writeTwoRegions(QByteArrayView head, qint64 tailPosition
 
 FileError WritableFile::replaceContent(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail)
 {
-    if (m_stat.st_nlink > 1)
+    // A new file would part the hard links, or take the file from its owner.
+    const bool mayKeepOwner = ::geteuid() == 0 || m_stat.st_uid == ::geteuid();
+    if (m_stat.st_nlink > 1 || !mayKeepOwner)
         return rewriteInPlace(head, from, to, tail);
 
-    removeLeftoverTemporaries();
+    TidyFolder(folderOf(m_target));
     QByteArray temporary = folderOf(m_target) + '/' + TemporaryNamePrefix(nameOf(m_target))
                            + QByteArray(kRandomLength, 'X');
-    const int temporaryFd = ::mkostemp(temporary.data(), O_CLOEXEC);
+    // Locked while it exists, so that no tidy-up takes it for a leftover.
+    const int temporaryFd = CreateLockedFile(temporary, true);
     if (temporaryFd < 0)
         return FileError::system(errno);
 
     bool keepsOwner = true;
     FileError error = fillTemporary(temporaryFd, head, from, to, tail, keepsOwner);
-    ::close(temporaryFd);
     if (!error && keepsOwner && ::rename(temporary.constData(), m_target.constData()) != 0)
         error = FileError::system(errno);
-    if (error || !keepsOwner) {
+    if (error || !keepsOwner)
         ::unlink(temporary.constData());
-        if (!error)  // another owner's file must stay that owner's: shift in place
-            return rewriteInPlace(head, from, to, tail);
-        return error;
-    }
+    ::close(temporaryFd);
+    if (!error && !keepsOwner)  // another owner's file must stay that owner's
+        return rewriteInPlace(head, from, to, tail);
     close();
-    return {};
+    return error;
 }
 
 FileError WritableFile::fillTemporary(int temporaryFd, QByteArrayView head, qint64 from, qint64 to,
@@ -236,6 +244,8 @@ FileError WritableFile::fillTemporary(int temporaryFd, QByteArrayView head, qint
     // After the owner: a change of owner clears the set-id bits.
     if (::fchmod(temporaryFd, m_stat.st_mode & 07777) != 0)
         return FileError::system(errno);
+    // After the mode: an ACL sets the group bits of the mode itself.
+    CopyExtendedAttributes(m_fd, temporaryFd);
     // The new content must be on the disk before its name replaces the old
     // file: a power cut or a late write error (a full disk, a network file
     // system) then leaves the old file, never a short new one. Whether the
@@ -248,49 +258,7 @@ FileError WritableFile::fillTemporary(int temporaryFd, QByteArrayView head, qint
 
 FileError WritableFile::rewriteInPlace(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail)
 {
-    const qint64 destination = head.size();
-    const qint64 newSize = destination + (to - from) + tail.size();
-    FileError error = shiftBytes(from, to, destination);
-    if (!error)
-        error = writeAt(destination + (to - from), tail);
-    if (!error)
-        error = writeAt(0, head);
-    if (!error && ::ftruncate(m_fd, newSize) != 0)
-        error = FileError::system(errno);
+    const FileError error = RewriteThroughRecovery(m_fd, m_stat, m_target, head, from, to, tail);
     close();
     return error;
-}
-
-FileError WritableFile::shiftBytes(qint64 from, qint64 to, qint64 destination)
-{
-    if (destination == from || to <= from)
-        return {};
-    QByteArray buffer(int(std::min(to - from, kCopyChunk)), Qt::Uninitialized);
-    const bool backwards = destination > from;  // growing: start at the end
-    qint64 remaining = to - from;
-    while (remaining > 0) {
-        const qint64 count = std::min(remaining, kCopyChunk);
-        const qint64 offset = backwards ? remaining - count : (to - from) - remaining;
-        if (FileError error = readAt(from + offset, buffer.data(), count))
-            return error;
-        if (FileError error = writeAt(destination + offset, QByteArrayView(buffer.constData(), count)))
-            return error;
-        remaining -= count;
-    }
-    return {};
-}
-
-void WritableFile::removeLeftoverTemporaries() const
-{
-    const QByteArray folder = folderOf(m_target);
-    const QByteArray prefix = TemporaryNamePrefix(nameOf(m_target));
-    DIR* listing = ::opendir(folder.constData());
-    if (!listing)
-        return;
-    while (const dirent* entry = ::readdir(listing)) {
-        const QByteArrayView name(entry->d_name);
-        if (name.size() == prefix.size() + kRandomLength && name.startsWith(prefix))
-            ::unlinkat(::dirfd(listing), entry->d_name, 0);
-    }
-    ::closedir(listing);
 }

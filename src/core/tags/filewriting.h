@@ -30,6 +30,8 @@ public:
     WritableFile& operator=(const WritableFile&) = delete;
     ~WritableFile();
 
+    /// Opens the file; a write of it that an interruption left half done
+    /// is finished first (see `FinishInterruptedWrite`).
     FileError open(const QString& path);
     void close();
 
@@ -46,21 +48,21 @@ public:
     FileError writeTwoRegions(QByteArrayView head, qint64 tailPosition, QByteArrayView tail);
 
     /// Makes the file `head` + its own bytes from `from` to `to` + `tail`.
-    /// The new file is built beside it under a temporary name, flushed to disk
-    /// and renamed over it in one step, with the old permissions and owner, so
-    /// that an interruption leaves the old file or the new one. A file with
-    /// several hard links, or whose owner cannot be kept, is rewritten in
-    /// place instead, to keep it the same file. The file is closed afterwards.
+    /// The new file is built beside it under a temporary name (locked while
+    /// in use), flushed to disk and renamed over it in one step, with the old
+    /// permissions, owner and extended attributes (ACLs among them), so that
+    /// an interruption leaves the old file or the new one. A file with several
+    /// hard links, or whose owner cannot be kept, is rewritten in place
+    /// through a recovery copy instead (see `RewriteThroughRecovery`), to keep
+    /// it the same file. The file is closed afterwards.
     FileError replaceContent(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail);
 
 private:
     FileError rewriteInPlace(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail);
-    FileError shiftBytes(qint64 from, qint64 to, qint64 destination);
     /// Builds the new content in `temporaryFd`; false in `keepsOwner` when
     /// the owner could not be given to it.
     FileError fillTemporary(int temporaryFd, QByteArrayView head, qint64 from, qint64 to,
                             QByteArrayView tail, bool& keepsOwner);
-    void removeLeftoverTemporaries() const;
 
     int m_fd = -1;
     qint64 m_size = 0;

@@ -126,9 +126,10 @@ TEST(FileWriting, LeftoverTemporaryOfTheFileIsRemovedByTheNextReplacement)
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("song.mp3"));
     ASSERT_TRUE(Mp3Builder::WriteFile(path, QByteArray(1000, 'a')));
-    const QStringList leftovers = {QStringLiteral(".song.mp3.lorvane-tmp-Ab12Cd")};
+    // A leftover of another file in the folder goes too: nobody holds it.
+    const QStringList leftovers = {QStringLiteral(".song.mp3.lorvane-tmp-Ab12Cd"),
+                                   QStringLiteral(".other.mp3.lorvane-tmp-Ab12Cd")};
     const QStringList strangers = {QStringLiteral(".song.mp3.lorvane-tmp-toolong"),
-                                   QStringLiteral(".other.mp3.lorvane-tmp-Ab12Cd"),
                                    QStringLiteral("song.mp3.lorvane-tmp-Ab12Cd")};
     for (const QString& name : leftovers + strangers)
         ASSERT_TRUE(Mp3Builder::WriteFile(folder.filePath(name), "partial"));
