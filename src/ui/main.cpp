@@ -1,3 +1,4 @@
+#include "core/safety/recoverycopy.h"
 #include "core/settings/clsini.h"
 #include "core/settings/programfolder.h"
 #include "ui/frmmain.h"
@@ -15,6 +16,8 @@ int main(int argc, char** argv)
 
     // The window creates settings.ini in this folder when it is missing.
     const QString programFolder = ProgramFolder();
+    // A write that cannot keep its recovery copy beside the file keeps it here.
+    SetSpareRecoveryFolder(programFolder + QStringLiteral("recovery"));
     clsINI ini;
     DialogPrompter prompter;
     frmMain window(ini, programFolder, prompter);
