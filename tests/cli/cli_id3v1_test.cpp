@@ -3,7 +3,6 @@
 
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -22,11 +21,7 @@ data = open(sys.argv[1], "rb").read()[-128:]
 frames = ParseID3v1(data)
 print(json.dumps({key: str(frame.text[0]) for key, frame in frames.items()}))
 )";
-    QProcess python;
-    python.start(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromUtf8(script), path});
-    python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    return PythonJson(script, path);
 }
 
 } // namespace

@@ -56,6 +56,11 @@ for frame in tags.values():
         out["COMM"] = frame.text[0]
 print(json.dumps(out))
 )";
+    return PythonJson(script, path);
+}
+
+QJsonObject PythonJson(const char* script, const QString& path)
+{
     QProcess python;
     python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
     python.waitForFinished(60000);

@@ -21,6 +21,10 @@ QString WriteTaggedMp3(const QString& path, const FixtureTags& tags = {});
 /// content (folders get "folder"). Equal snapshots: nothing was touched.
 QMap<QString, QByteArray> TreeSnapshot(const QString& root);
 
+/// Runs a Python script (Debian's python3, with mutagen) on `path` and gives
+/// the JSON object it prints.
+QJsonObject PythonJson(const char* script, const QString& path);
+
 /// The ID3v2 version ("version") and the text frames of a file as
 /// python3-mutagen reads them ("TPE1", "TIT2"..., "COMM").
 QJsonObject MutagenView(const QString& path);

@@ -1,5 +1,6 @@
 #include "core/safety/recoverycopy.h"
 
+#include "core/safety/fdio.h"
 #include "core/safety/leftovers.h"
 
 #include <QDir>
@@ -18,7 +19,6 @@ namespace {
 // device, inode, old size, new size), then this marker, written last.
 const QByteArray kMarker = QByteArrayLiteral("lorvane-recover!");
 constexpr qint64 kNumbers = 5;
-constexpr qint64 kChunk = 1 << 20;
 
 struct Trailer {
     quint64 device = 0;
@@ -46,41 +46,6 @@ QByteArray recoveryName(const struct stat& facts)
 {
     return kRecoveryPrefix + QByteArray::number(quint64(facts.st_dev), 16) + '-'
            + QByteArray::number(quint64(facts.st_ino), 16);
-}
-
-FileError writeAt(int fd, qint64 position, const char* bytes, qint64 count)
-{
-    while (count > 0) {
-        const ssize_t n = ::pwrite(fd, bytes, size_t(count), position);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return FileError::system(errno);
-        bytes += n;
-        position += n;
-        count -= n;
-    }
-    return {};
-}
-
-FileError copyBytes(int fromFd, qint64 fromPosition, int toFd, qint64 toPosition, qint64 count)
-{
-    QByteArray buffer(int(std::min(std::max<qint64>(count, 1), kChunk)), Qt::Uninitialized);
-    while (count > 0) {
-        const ssize_t n = ::pread(fromFd, buffer.data(), size_t(std::min(count, kChunk)), fromPosition);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return FileError::system(errno);
-        if (n == 0)
-            return FileError::other(QStringLiteral("The file became shorter while it was written"));
-        if (FileError error = writeAt(toFd, toPosition, buffer.constData(), n))
-            return error;
-        fromPosition += n;
-        toPosition += n;
-        count -= n;
-    }
-    return {};
 }
 
 QByteArray encodeTrailer(const Trailer& trailer)
@@ -145,7 +110,7 @@ FileError reserveRoom(int targetFd, qint64 currentSize, qint64 newSize, int reco
         error = 0;
     }
     if (error == EOPNOTSUPP || error == ENOSYS || error == EINVAL) {
-        const FileError failure = copyBytes(recoveryFd, currentSize, targetFd, currentSize, newSize - currentSize);
+        const FileError failure = CopyAt(recoveryFd, currentSize, targetFd, currentSize, newSize - currentSize);
         error = failure ? (failure.kind == FileError::Kind::System ? failure.systemCode : EIO) : 0;
     }
     if (error == 0)
@@ -159,7 +124,7 @@ FileError applyCopy(int recoveryFd, const Trailer& trailer, int targetFd, qint64
 {
     if (FileError error = reserveRoom(targetFd, currentSize, trailer.newSize, recoveryFd))
         return error;
-    if (FileError error = copyBytes(recoveryFd, 0, targetFd, 0, trailer.newSize))
+    if (FileError error = CopyAt(recoveryFd, 0, targetFd, 0, trailer.newSize))
         return error;
     if (currentSize > trailer.newSize && ::ftruncate(targetFd, trailer.newSize) != 0)
         return FileError::system(errno);
@@ -173,16 +138,16 @@ FileError applyCopy(int recoveryFd, const Trailer& trailer, int targetFd, qint64
 FileError fillCopy(int fd, int targetFd, QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail,
                    const Trailer& trailer)
 {
-    if (FileError error = writeAt(fd, 0, head.data(), head.size()))
+    if (FileError error = WriteAt(fd, 0, head.data(), head.size()))
         return error;
-    if (FileError error = copyBytes(targetFd, from, fd, head.size(), to - from))
+    if (FileError error = CopyAt(targetFd, from, fd, head.size(), to - from))
         return error;
-    if (FileError error = writeAt(fd, head.size() + (to - from), tail.data(), tail.size()))
+    if (FileError error = WriteAt(fd, head.size() + (to - from), tail.data(), tail.size()))
         return error;
     if (::fdatasync(fd) != 0)
         return FileError::system(errno);
     const QByteArray end = encodeTrailer(trailer);
-    if (FileError error = writeAt(fd, trailer.newSize, end.constData(), end.size()))
+    if (FileError error = WriteAt(fd, trailer.newSize, end.constData(), end.size()))
         return error;
     if (::fdatasync(fd) != 0)
         return FileError::system(errno);

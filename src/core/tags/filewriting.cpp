@@ -1,5 +1,6 @@
 #include "core/tags/filewriting.h"
 
+#include "core/safety/fdio.h"
 #include "core/safety/leftovers.h"
 #include "core/safety/recoverycopy.h"
 #include "core/safety/xattrcopy.h"
@@ -173,19 +174,9 @@ FileError WritableFile::readAt(qint64 position, char* buffer, qint64 count)
 
 FileError WritableFile::writeAt(qint64 position, QByteArrayView bytes)
 {
-    const char* data = bytes.data();
-    qint64 count = bytes.size();
-    while (count > 0) {
-        const ssize_t n = ::pwrite(m_fd, data, size_t(count), position);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return FileError::system(errno);
-        data += n;
-        position += n;
-        count -= n;
-    }
-    m_size = std::max(m_size, position);
+    if (FileError error = WriteAt(m_fd, position, bytes.data(), bytes.size()))
+        return error;
+    m_size = std::max(m_size, position + bytes.size());
     return {};
 }
 
