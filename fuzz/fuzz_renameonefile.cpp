@@ -12,7 +12,7 @@
 
 #include "core/patterns/renameonefile.h"
 #include "core/patterns/renamesettings.h"
-#include "core/patterns/resultline.h"
+#include "core/text/resultline.h"
 #include "core/patterns/substitutions.h"
 #include "core/tags/clsid3.h"
 

@@ -7,9 +7,9 @@
 //     locales with "." and "," as decimal separator.
 #include "fuzzfile.h"
 
-#include "core/batch/durationtext.h"
+#include "core/text/durationtext.h"
 #include "core/batch/summaryrecord.h"
-#include "core/patterns/resultline.h"
+#include "core/text/resultline.h"
 
 #include <QLocale>
 

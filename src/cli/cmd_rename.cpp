@@ -8,7 +8,7 @@
 #include "core/patterns/renameonefile.h"
 #include "core/patterns/renamepreview.h"
 #include "core/patterns/renamesettings.h"
-#include "core/patterns/resultline.h"
+#include "core/text/resultline.h"
 #include "core/tags/clsid3.h"
 
 namespace {

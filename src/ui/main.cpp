@@ -1,8 +1,8 @@
 #include "core/safety/recoverycopy.h"
 #include "core/settings/clsini.h"
 #include "core/settings/programfolder.h"
-#include "ui/frmmain.h"
-#include "ui/prompter.h"
+#include "ui/mainwindow/frmmain.h"
+#include "ui/dialogs/prompter.h"
 
 #include <QApplication>
 

@@ -2,7 +2,7 @@
 #include "core/batch/recordsink.h"
 #include "ui/dialogs/frmbusydialog.h"
 #include "ui/dialogs/shortenpath.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 #include "ui/support/scriptedwindowprompter.h"
 #include "ui/widgets/monospacefont.h"
 

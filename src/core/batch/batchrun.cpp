@@ -1,8 +1,8 @@
 #include "core/batch/batchrun.h"
 
-#include "core/batch/durationtext.h"
+#include "core/text/durationtext.h"
 #include "core/errors/errortext.h"
-#include "core/patterns/resultline.h"
+#include "core/text/resultline.h"
 
 #include <QThread>
 

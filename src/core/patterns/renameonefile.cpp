@@ -7,7 +7,7 @@
 #include "core/patterns/folders.h"
 #include "core/patterns/patternlanguage.h"
 #include "core/patterns/renamesettings.h"
-#include "core/patterns/resultline.h"
+#include "core/text/resultline.h"
 #include "core/patterns/tagsfrompath.h"
 #include "core/tags/clsid3.h"
 

@@ -2,7 +2,7 @@
 
 #include "core/errors/errortext.h"
 #include "core/patterns/renameonefile.h"
-#include "core/patterns/resultline.h"
+#include "core/text/resultline.h"
 #include "core/tags/clsid3.h"
 
 #include <QFile>

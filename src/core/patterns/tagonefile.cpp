@@ -1,7 +1,7 @@
 #include "core/patterns/tagonefile.h"
 
 #include "core/errors/errortext.h"
-#include "core/patterns/resultline.h"
+#include "core/text/resultline.h"
 #include "core/patterns/taggingsettings.h"
 #include "core/patterns/tagsfrompath.h"
 #include "core/tags/clsid3.h"

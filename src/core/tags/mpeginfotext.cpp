@@ -1,6 +1,6 @@
 #include "core/tags/mpeginfotext.h"
 
-#include "core/batch/durationtext.h"
+#include "core/text/durationtext.h"
 
 #include <cmath>
 

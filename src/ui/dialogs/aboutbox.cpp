@@ -1,6 +1,6 @@
 #include "ui/dialogs/aboutbox.h"
 
-#include "ui/mainwindow/icons.h"
+#include "ui/common/icons.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

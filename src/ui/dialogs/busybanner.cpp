@@ -1,6 +1,6 @@
 #include "ui/dialogs/busybanner.h"
 
-#include "ui/mainwindow/icons.h"
+#include "ui/common/icons.h"
 
 #include <QApplication>
 #include <QLinearGradient>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/errorreport.h"
 
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 
 #include <cstdlib>
 #include <new>

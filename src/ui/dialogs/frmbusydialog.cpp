@@ -2,7 +2,7 @@
 
 #include "ui/dialogs/busybanner.h"
 #include "ui/dialogs/shortenpath.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 
 #include <QElapsedTimer>
 #include <climits>

@@ -1,6 +1,6 @@
 #include "ui/dialogs/frmerror.h"
 
-#include "ui/mainwindow/icons.h"
+#include "ui/common/icons.h"
 #include "ui/widgets/monospacefont.h"
 
 #include <QApplication>

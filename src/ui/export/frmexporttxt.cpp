@@ -7,7 +7,7 @@
 #include "core/filelist/clscollection.h"
 #include "core/patternstore/patternsfile.h"
 #include "core/settings/readsetting.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 
 #include <QComboBox>
 #include <QDir>

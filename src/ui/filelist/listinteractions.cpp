@@ -2,7 +2,7 @@
 
 #include "ui/filelist/clslistviewfrontend.h"
 
-#include "core/patterns/resultline.h"
+#include "core/text/resultline.h"
 #include "core/patterns/taggingsettings.h"
 #include "core/patterns/tagonefile.h"
 #include "core/settings/readsetting.h"

@@ -1,6 +1,6 @@
 #include "ui/mainwindow/clspopmenu.h"
 
-#include "ui/mainwindow/icons.h"
+#include "ui/common/icons.h"
 
 #include <QAction>
 #include <QMenu>

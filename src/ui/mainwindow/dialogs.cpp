@@ -1,6 +1,6 @@
 // The dialogs the main window opens: settings, substitutions, the pattern
 // managers and "+" editors, the MPEG info and the export.
-#include "ui/frmmain.h"
+#include "ui/mainwindow/frmmain.h"
 
 #include "core/filelist/clscollection.h"
 #include "core/settings/readsetting.h"

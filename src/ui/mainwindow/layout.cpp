@@ -1,6 +1,6 @@
 // The working area: the file list and the mode tabs on both sides of the
 // splitter, and the switching between the two modes.
-#include "ui/frmmain.h"
+#include "ui/mainwindow/frmmain.h"
 
 #include "core/settings/readsetting.h"
 #include "ui/filelist/clslistviewfrontend.h"

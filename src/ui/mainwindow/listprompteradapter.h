@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/filelist/listprompter.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 
 /// Lets the file list ask its questions through the window's prompter.
 class ListPrompterAdapter : public ListPrompter {

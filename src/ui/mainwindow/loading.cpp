@@ -1,6 +1,6 @@
 // Loading files, folders and playlists into the list from the File menu,
 // the toolbar, the empty list's pop-up menu and drops.
-#include "ui/frmmain.h"
+#include "ui/mainwindow/frmmain.h"
 
 #include "core/filelist/fileloader.h"
 #include "core/filelist/pathparts.h"
@@ -8,7 +8,7 @@
 #include "ui/dialogs/frmbusydialog.h"
 #include "ui/filelist/clslistviewfrontend.h"
 #include "ui/mainwindow/loadreporttext.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,8 +1,8 @@
 // The main menu and the stored pop-up menus of the main window.
-#include "ui/frmmain.h"
+#include "ui/mainwindow/frmmain.h"
 
 #include "ui/mainwindow/clspopmenu.h"
-#include "ui/mainwindow/icons.h"
+#include "ui/common/icons.h"
 
 #include <QAction>
 #include <QActionGroup>

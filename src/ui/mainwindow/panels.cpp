@@ -1,6 +1,6 @@
 // The two mode panels on the tabs, the selection refresh that feeds them,
 // and the tag and rename runs their "Go" buttons start.
-#include "ui/frmmain.h"
+#include "ui/mainwindow/frmmain.h"
 
 #include "core/patternstore/patternsfile.h"
 #include "core/settings/readsetting.h"

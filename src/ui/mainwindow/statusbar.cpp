@@ -1,5 +1,5 @@
 // The status bar and its two 5-second timers.
-#include "ui/frmmain.h"
+#include "ui/mainwindow/frmmain.h"
 
 #include <QStatusBar>
 #include <QTimer>

@@ -1,9 +1,9 @@
 // The main toolbar: two drop-down buttons that open the stored add menus,
 // then Settings and About.
-#include "ui/frmmain.h"
+#include "ui/mainwindow/frmmain.h"
 
 #include "ui/mainwindow/clspopmenu.h"
-#include "ui/mainwindow/icons.h"
+#include "ui/common/icons.h"
 
 #include <QToolBar>
 #include <QToolButton>

@@ -8,7 +8,7 @@
 #include "core/settings/programfolder.h"
 #include "core/settings/readsetting.h"
 #include "ui/panels/fittext.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 
 #include <QCheckBox>
 #include <QComboBox>

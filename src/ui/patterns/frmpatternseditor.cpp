@@ -1,6 +1,6 @@
 #include "ui/patterns/frmpatternseditor.h"
 
-#include "ui/mainwindow/icons.h"
+#include "ui/common/icons.h"
 #include "ui/patterns/patternwidgets.h"
 
 #include "core/filelist/clscollection.h"

@@ -1,6 +1,6 @@
 #include "ui/patterns/frmpatternsmanager.h"
 
-#include "ui/mainwindow/icons.h"
+#include "ui/common/icons.h"
 #include "ui/widgets/linklabel.h"
 
 #include "ui/patterns/patternwidgets.h"

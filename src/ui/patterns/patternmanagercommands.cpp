@@ -1,6 +1,6 @@
 #include "ui/patterns/frmpatternsmanager.h"
 
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 
 #include "core/patterns/patternlanguage.h"
 #include "core/patternstore/patternsfile.h"

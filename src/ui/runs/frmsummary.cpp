@@ -2,7 +2,7 @@
 
 #include "core/batch/summarylog.h"
 #include "core/settings/readsetting.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 #include "ui/runs/summaryimages.h"
 
 #include <QFile>

@@ -11,7 +11,7 @@
 #include "core/patterns/renamesettings.h"
 #include "core/patterns/taggingsettings.h"
 #include "core/settings/readsetting.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 #include "ui/runs/frmsummary.h"
 #include "ui/runs/runpresenter.h"
 

@@ -1,13 +1,13 @@
 #include "ui/settings/frmsettings.h"
 
 #include "core/settings/readsetting.h"
-#include "ui/mainwindow/icons.h"
-#include "ui/prompter.h"
-#include "ui/settings/bannerwidget.h"
+#include "ui/common/icons.h"
+#include "ui/dialogs/prompter.h"
+#include "ui/common/bannerwidget.h"
 #include "ui/settings/digitbox.h"
 #include "ui/settings/gradientlabel.h"
 #include "ui/widgets/linklabel.h"
-#include "ui/settings/savefailure.h"
+#include "ui/dialogs/savefailure.h"
 #include "ui/substitutions/frmsubstitutions.h"
 
 #include <QCheckBox>

@@ -1,9 +1,9 @@
 #include "ui/substitutions/frmsubstitutions.h"
 
 #include "core/settings/readsetting.h"
-#include "ui/mainwindow/icons.h"
-#include "ui/settings/bannerwidget.h"
-#include "ui/settings/savefailure.h"
+#include "ui/common/icons.h"
+#include "ui/common/bannerwidget.h"
+#include "ui/dialogs/savefailure.h"
 #include "ui/substitutions/frmsubstitutionsadd.h"
 
 #include <QFontMetrics>

@@ -1,7 +1,7 @@
 #include "ui/substitutions/frmsubstitutionsadd.h"
 
-#include "ui/mainwindow/icons.h"
-#include "ui/settings/bannerwidget.h"
+#include "ui/common/icons.h"
+#include "ui/common/bannerwidget.h"
 
 #include <QEvent>
 #include <QGridLayout>

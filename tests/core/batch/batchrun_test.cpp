@@ -1,6 +1,6 @@
 #include "core/batch/batchrun.h"
 
-#include "core/patterns/resultline.h"
+#include "core/text/resultline.h"
 #include "core/textfiles/textfile.h"
 
 #include <QBuffer>

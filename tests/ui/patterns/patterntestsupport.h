@@ -1,7 +1,7 @@
 #pragma once
 
 #include "ui/patterns/patterndialogcontext.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 
 #include "core/filelist/clscollection.h"
 #include "core/settings/clsini.h"

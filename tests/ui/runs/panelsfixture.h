@@ -3,7 +3,7 @@
 #include "core/filelist/clscollection.h"
 #include "core/settings/clsini.h"
 #include "core/settings/programfolder.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "ui/settings/frmsettings.h"
 
 #include "core/settings/readsetting.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 #include "ui/settings/digitbox.h"
 #include "ui/settings/gradientlabel.h"
 #include "ui/widgets/linklabel.h"

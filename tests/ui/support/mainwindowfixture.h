@@ -2,7 +2,7 @@
 
 #include "core/settings/clsini.h"
 #include "core/settings/programfolder.h"
-#include "ui/frmmain.h"
+#include "ui/mainwindow/frmmain.h"
 #include "ui/support/scriptedwindowprompter.h"
 
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 
 #include <QApplication>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "ui/settings/savefailure.h"
+#include "ui/dialogs/savefailure.h"
 
 #include "core/errors/errortext.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 
 #include <QDir>
 

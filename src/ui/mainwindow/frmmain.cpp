@@ -1,4 +1,4 @@
-#include "ui/frmmain.h"
+#include "ui/mainwindow/frmmain.h"
 
 #include "core/settings/clsini.h"
 #include "core/settings/programfolder.h"
@@ -7,12 +7,12 @@
 #include "ui/dialogs/errorreport.h"
 #include "ui/filelist/clslistviewfrontend.h"
 #include "ui/mainwindow/clssplitter.h"
-#include "ui/mainwindow/icons.h"
+#include "ui/common/icons.h"
 #include "ui/mainwindow/listprompteradapter.h"
 #include "ui/mainwindow/windowposition.h"
 #include "ui/panels/renamepanel.h"
 #include "ui/panels/tagpanel.h"
-#include "ui/prompter.h"
+#include "ui/dialogs/prompter.h"
 #include "ui/runs/busydialogpresenter.h"
 #include "ui/runs/runcontroller.h"
 

@@ -1,4 +1,4 @@
-#include "core/batch/durationtext.h"
+#include "core/text/durationtext.h"
 
 #include <gtest/gtest.h>
 

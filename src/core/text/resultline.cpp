@@ -1,4 +1,4 @@
-#include "core/patterns/resultline.h"
+#include "core/text/resultline.h"
 
 QString ResultLine(const QString& path, bool success, const QString& message)
 {

@@ -1,4 +1,4 @@
-#include "ui/settings/bannerwidget.h"
+#include "ui/common/bannerwidget.h"
 
 #include <QFontMetrics>
 #include <QLinearGradient>

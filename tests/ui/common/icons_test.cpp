@@ -1,6 +1,6 @@
 // The program's own icons: every name draws something at every size, and a
 // sheet of them all is saved under the build folder's "screens" to be looked at.
-#include "ui/mainwindow/icons.h"
+#include "ui/common/icons.h"
 
 #include <QCoreApplication>
 #include <QDir>
