@@ -116,7 +116,9 @@ void frmMain::loadBehindBusyDialog(const QStringList& paths)
         Q_EMIT fileLoaded(key);
     });
     // Pending events run once per slice, not once per file: that keeps the
-    // window and the abort question alive without slowing big loads.
+    // window and the abort question alive without slowing big loads. The
+    // busy dialog is application-modal, so no click, key or drop reaches the
+    // window meanwhile: only painting and the dialog's own buttons run here.
     QElapsedTimer slice;
     slice.start();
     QCoreApplication::processEvents();

@@ -8,7 +8,6 @@
 #include "ui/panels/tagcombocontent.h"
 
 #include <QAbstractItemView>
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
@@ -263,8 +262,10 @@ void TagPanel::RefreshSelection(const QStringList& selectedKeys)
     const bool overlay = selectedKeys.size() > kLoadingThreshold;
     if (overlay) {
         showOverlay(true);
-        // The overlay must be painted before the fill holds the thread.
-        QApplication::processEvents();
+        // The overlay must be on screen before the fill holds the thread. It
+        // is painted at once, without running other pending events: a click
+        // or timer handled here would find the combos half filled.
+        m_pctLoading->repaint();
     }
     fillCombos(selectedKeys);
     if (overlay)

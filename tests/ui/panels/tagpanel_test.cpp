@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -126,6 +127,39 @@ TEST_F(TagPanelTest, OverlayOnlyAboveSeventyFiveRows)
     EXPECT_FALSE(child<QWidget>("pctLoading")->isVisible());
     EXPECT_EQ(child<QLabel>("lblLoading")->text(), QStringLiteral("...Loading..."));
     EXPECT_EQ(entries(0).size(), 5);
+}
+
+// Counts the paint events a widget gets.
+struct PaintCounter : QObject {
+    int paints = 0;
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++paints;
+        return false;
+    }
+};
+
+TEST_F(TagPanelTest, TheOverlayIsPaintedWithoutRunningOtherEventsMidFill)
+{
+    QStringList keys;
+    for (int i = 0; i < 76; ++i)
+        keys.append(addFile(QStringLiteral("Artist %1").arg(i)));
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    PaintCounter counter;
+    child<QWidget>("pctLoading")->installEventFilter(&counter);
+    // A pending event stands for a click or a timer that would find the
+    // combos half filled if it ran inside the fill.
+    bool pendingEventRan = false;
+    QTimer::singleShot(0, &panel, [&pendingEventRan] { pendingEventRan = true; });
+
+    panel.RefreshSelection(keys);
+
+    EXPECT_GE(counter.paints, 1);
+    EXPECT_FALSE(pendingEventRan);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(pendingEventRan);
 }
 
 TEST_F(TagPanelTest, CheckBoxesAreStoredAtOnce)
