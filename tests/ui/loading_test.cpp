@@ -18,7 +18,7 @@ namespace {
 QStringList fileNamesOf(frmMain& w)
 {
     QStringList names;
-    clsCollection& collection = w.fileList().collection();
+    clsCollection& collection = w.collection();
     for (const QString& key : collection.Keys())
         names.append(QFileInfo(collection.item(key)->Filename()).fileName());
     return names;

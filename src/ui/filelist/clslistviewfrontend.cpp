@@ -14,8 +14,9 @@
 
 #include <algorithm>
 
-clsListViewFrontend::clsListViewFrontend(clsINI& ini, QWidget* parentForView)
+clsListViewFrontend::clsListViewFrontend(clsINI& ini, clsCollection& collection, QWidget* parentForView)
     : m_ini(ini)
+    , m_Collection(collection)
     , m_defaultPrompter(std::make_unique<MessageBoxListPrompter>())
     , m_prompter(m_defaultPrompter.get())
 {
@@ -131,11 +132,6 @@ void clsListViewFrontend::buildItemMenu()
 QTableView* clsListViewFrontend::view() const
 {
     return m_view;
-}
-
-clsCollection& clsListViewFrontend::collection()
-{
-    return m_Collection;
 }
 
 QString clsListViewFrontend::addFile(const QString& cleanPath)

@@ -23,8 +23,8 @@ class QTableView;
 class QWidget;
 
 /// The file list: a table view over the loaded files, one row per item key
-/// of its collection, in display order. The tag objects live in the
-/// collection; the rows only name them by key.
+/// of the window's collection, in display order. The tag objects live in the
+/// collection, which the window owns; the rows only name them by key.
 ///
 /// The list handles its own mouse and keys: a second click on a row opens
 /// the cell editor on the clicked cell, Delete removes the selected rows
@@ -36,14 +36,13 @@ class QWidget;
 class clsListViewFrontend : public QObject {
     Q_OBJECT
 public:
-    explicit clsListViewFrontend(clsINI& ini, QWidget* parentForView);
+    /// `collection` holds the tag objects the rows show and must outlive
+    /// the list; adding and removing rows adds and removes its objects.
+    clsListViewFrontend(clsINI& ini, clsCollection& collection, QWidget* parentForView);
     ~clsListViewFrontend() override;
 
     /// The list's view (objectName "lvwFileList"), owned by `parentForView`.
     QTableView* view() const;
-    /// The loaded files' tag objects by item key.
-    clsCollection& collection();
-
     /// Adds a loaded file's row at the end of the list and returns its item
     /// key, or "" when the path is already in the list. Rows added in a run
     /// reach the view together when the event loop next runs.
@@ -143,7 +142,7 @@ private:
     void moveEditorDown(int row, int column);
 
     clsINI& m_ini;
-    clsCollection m_Collection;
+    clsCollection& m_Collection;
     FileListModel* m_model = nullptr;
     QPointer<FileListView> m_view;
     CellEditorDelegate* m_delegate = nullptr;

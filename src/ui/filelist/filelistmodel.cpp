@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <numeric>
 
-FileListModel::FileListModel(clsCollection& collection, QObject* parent)
+FileListModel::FileListModel(const clsCollection& collection, QObject* parent)
     : QAbstractTableModel(parent)
     , m_collection(collection)
 {
@@ -32,7 +32,7 @@ const clsID3* FileListModel::tagAt(int row) const
 {
     if (row < 0 || row >= int(m_rows.size()))
         return nullptr;
-    return m_rows[size_t(row)].tag;
+    return m_collection.item(m_rows[size_t(row)].key);
 }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const
@@ -86,7 +86,7 @@ QIcon FileListModel::iconFor(const QString& path) const
 
 void FileListModel::appendKey(const QString& key)
 {
-    m_pending.push_back({key, m_collection.item(key)});
+    m_pending.push_back({key});
     if (!m_flushQueued) {
         m_flushQueued = true;
         QTimer::singleShot(0, this, &FileListModel::flushPending);
@@ -195,8 +195,10 @@ QStringList FileListModel::columnTexts(int column) const
 {
     QStringList texts;
     texts.reserve(qsizetype(m_rows.size()));
-    for (const Row& row : m_rows)
-        texts.append(row.tag ? FileListColumns::cellText(*row.tag, column) : QString());
+    for (const Row& row : m_rows) {
+        const clsID3* tag = m_collection.item(row.key);
+        texts.append(tag ? FileListColumns::cellText(*tag, column) : QString());
+    }
     return texts;
 }
 

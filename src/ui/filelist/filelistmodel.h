@@ -22,7 +22,7 @@ class clsID3;
 class FileListModel : public QAbstractTableModel {
     Q_OBJECT
 public:
-    explicit FileListModel(clsCollection& collection, QObject* parent = nullptr);
+    explicit FileListModel(const clsCollection& collection, QObject* parent = nullptr);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -60,16 +60,17 @@ public:
     void sortByDefault();
 
 private:
+    // A row names its tag object by key only: the collection is the one
+    // place that knows the objects, so a removed object cannot be drawn.
     struct Row {
         QString key;
-        clsID3* tag;
     };
 
     const clsID3* tagAt(int row) const;
     QIcon iconFor(const QString& path) const;
     void rebuildRowIndex() const;
 
-    clsCollection& m_collection;
+    const clsCollection& m_collection;
     std::vector<Row> m_rows;
     std::vector<Row> m_pending;
     bool m_flushQueued = false;

@@ -20,7 +20,7 @@
 
 PatternDialogContext frmMain::patternContext()
 {
-    PatternDialogContext context(m_ini, m_programFolder, m_list->collection());
+    PatternDialogContext context(m_ini, m_programFolder, m_collection);
     context.selectedKeys = m_list->getSelectedItemsID();
     context.manualValues = [this] { return m_tag->FillDefaultTagsArray(); };
     context.prompter = &m_prompter;
@@ -104,7 +104,7 @@ void frmMain::addPattern(bool rename)
 void frmMain::showMpegInfo(const QString& key)
 {
     guarded("mnuMP3Menu_Click", [this, &key] {
-        if (clsID3* tag = m_list->collection().item(key)) {
+        if (clsID3* tag = m_collection.item(key)) {
             frmMPEGInfo dialog(*tag, this);
             dialog.showEx();
         }
@@ -114,7 +114,7 @@ void frmMain::showMpegInfo(const QString& key)
 void frmMain::showExport()
 {
     guarded("mnuFileSubExportSub_Click", [this] {
-        clsCollection& collection = m_list->collection();
+        clsCollection& collection = m_collection;
         frmExportTXT dialog(collection, m_list->getSelectedItemsID(), collection.Keys(), m_ini, m_programFolder,
                             m_prompter, this);
         // The editor sits above the export dialog, which is modal itself.

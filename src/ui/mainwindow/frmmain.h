@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/filelist/clscollection.h"
+
 #include <QMainWindow>
 #include <QString>
 #include <QStringList>
@@ -71,6 +73,7 @@ public:
     void RefreshPatterns();
 
     clsListViewFrontend& fileList() { return *m_list; }
+    clsCollection& collection() { return m_collection; }
     TagPanel& tagPanel() { return *m_tag; }
     RenamePanel& renamePanel() { return *m_rename; }
     clsPopMenu& popMenus() { return *m_popMenu; }
@@ -148,6 +151,9 @@ private:
     int m_mode = 0;
 
     std::unique_ptr<ListPrompterAdapter> m_listPrompter;
+    /// The loaded files' tag objects: the list shows them, the panels, runs
+    /// and dialogs work on them. Declared before the list, which refers to it.
+    clsCollection m_collection;
     std::unique_ptr<clsListViewFrontend> m_list;
     clsPopMenu* m_popMenu = nullptr;
     clsSplitter* m_splitter = nullptr;

@@ -45,7 +45,7 @@ void frmMain::buildWorkingArea()
     layout->addWidget(m_splitter);
     setCentralWidget(m_pcbMain);
 
-    m_list = std::make_unique<clsListViewFrontend>(m_ini, m_splitter);
+    m_list = std::make_unique<clsListViewFrontend>(m_ini, m_collection, m_splitter);
     m_listPrompter = std::make_unique<ListPrompterAdapter>(m_prompter);
     m_list->setPrompter(m_listPrompter.get());
     m_mnuView->addMenu(m_list->columnsMenu());

@@ -107,7 +107,7 @@ void frmMain::loadBehindBusyDialog(const QStringList& paths)
     busy.showExOpen();
 
     QString latest;
-    FileLoader loader(m_list->collection());
+    FileLoader loader(m_collection);
     loader.setAddedCallback([this, &busy, &latest](const QString& key, clsID3& tags) {
         appendLoadedRow(key);
         if (latest.isEmpty())

@@ -18,7 +18,7 @@
 
 void frmMain::buildPanels()
 {
-    clsCollection& collection = m_list->collection();
+    clsCollection& collection = m_collection;
     m_tag = new TagPanel(m_ini, collection, m_pcbModes[0]);
     m_pcbModes[0]->layout()->addWidget(m_tag);
     m_rename = new RenamePanel(m_ini, collection, m_prompter, m_programFolder, m_pcbModes[1]);
@@ -39,7 +39,7 @@ void frmMain::buildPanels()
 void frmMain::buildRuns()
 {
     m_busy = std::make_unique<BusyDialogPresenter>(m_prompter, this);
-    const RunEnvironment environment{m_ini, m_list->collection(), m_prompter, *m_busy, m_programFolder, this};
+    const RunEnvironment environment{m_ini, m_collection, m_prompter, *m_busy, m_programFolder, this};
     m_tagRun = std::make_unique<TagRunController>(environment, [this] { return m_tag->FillDefaultTagsArray(); });
     m_renameRun = std::make_unique<RenameRunController>(environment);
     const auto refreshRow = [this](const QString& key) { m_list->refreshItem(key); };

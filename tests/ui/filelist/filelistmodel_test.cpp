@@ -137,14 +137,14 @@ TEST_F(FileList, HeaderClicksSortWithAnArrowAndDefaultRestoresAddingOrder)
 TEST_F(FileList, RefreshShowsTheTagObjectAndRemoveTakesBoth)
 {
     const QStringList keys = addFiles({writeMp3(u"a.mp3"_qs, u"Old"_qs), writeMp3(u"b.mp3"_qs)});
-    list->collection().item(keys[0])->Artist = u"New"_qs;
+    collection.item(keys[0])->Artist = u"New"_qs;
     EXPECT_EQ(cell(0, FileListColumns::Artist), u"New"_qs) << "cells read the object when drawn";
     QSignalSpy changed(view()->model(), &QAbstractItemModel::dataChanged);
     list->refreshItem(keys[0]);
     EXPECT_EQ(changed.count(), 1);
 
     list->removeItem(keys[0]);
-    EXPECT_FALSE(list->collection().Exists(keys[0]));
+    EXPECT_FALSE(collection.Exists(keys[0]));
     EXPECT_EQ(list->keysInDisplayOrder(), QStringList{keys[1]});
     EXPECT_EQ(list->rowOfKey(keys[1]), 0);
 }

@@ -64,7 +64,7 @@ TEST_F(ListColumnsTest, HiddenColumnsReturnToTheirPlaces)
         {"hide and show Path", {Path}, {Path}, all()},
     };
     for (const Case& c : cases) {
-        list = std::make_unique<clsListViewFrontend>(ini, window.get());
+        list = std::make_unique<clsListViewFrontend>(ini, collection, window.get());
         for (const int column : c.hide)
             toggle(column);
         for (const int column : c.hide) {
@@ -106,7 +106,7 @@ TEST_F(ListColumnsTest, LayoutGoesThroughTheSettingsFile)
     EXPECT_EQ(stored(Path), u"%1;1;2;"_qs.arg(header->sectionSize(Path) * 15));
     EXPECT_EQ(stored(Title), u"3000;1;4;"_qs);
 
-    list = std::make_unique<clsListViewFrontend>(ini, window.get());
+    list = std::make_unique<clsListViewFrontend>(ini, collection, window.get());
     list->restoreColumnLayout();
     EXPECT_EQ(shownOrder(), before);
     EXPECT_FALSE(list->isColumnShown(Comment));

@@ -43,7 +43,7 @@ protected:
         window = std::make_unique<QWidget>();
         window->resize(1100, 420);
         auto* layout = new QVBoxLayout(window.get());
-        list = std::make_unique<clsListViewFrontend>(ini, window.get());
+        list = std::make_unique<clsListViewFrontend>(ini, collection, window.get());
         layout->addWidget(list->view());
         list->setPrompter(&prompter);
         window->show();
@@ -116,5 +116,6 @@ protected:
     clsINI ini;
     ListScriptedPrompter prompter;
     std::unique_ptr<QWidget> window;
+    clsCollection collection;
     std::unique_ptr<clsListViewFrontend> list;
 };

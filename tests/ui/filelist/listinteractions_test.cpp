@@ -223,7 +223,7 @@ TEST_F(ListInteractions, DeleteRemovesRowsAfterTheOptionalQuestion)
     QTest::keyClick(view(), Qt::Key_Delete);
     EXPECT_EQ(prompter.asked, 0) << "no question by default";
     EXPECT_EQ(list->keysInDisplayOrder(), (QStringList{keys[1], keys[3]}));
-    EXPECT_FALSE(list->collection().Exists(keys[0]));
+    EXPECT_FALSE(collection.Exists(keys[0]));
     EXPECT_TRUE(QFile::exists(paths[0])) << "the file on disk stays";
     EXPECT_EQ(refreshes.count(), 1) << "the release of Delete refreshes";
 

@@ -55,7 +55,8 @@ TEST(FileListPerformance, DISABLED_HundredThousandRows)
     ini.Filename = folder.filePath(QStringLiteral("settings.ini"));
     QWidget window;
     window.resize(1200, 800);
-    clsListViewFrontend list(ini, &window);
+    clsCollection collection;
+    clsListViewFrontend list(ini, collection, &window);
     list.view()->resize(1200, 800);
     window.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
@@ -68,7 +69,7 @@ TEST(FileListPerformance, DISABLED_HundredThousandRows)
     QRandomGenerator random(7);
     for (int i = 0; i < kRows; ++i) {
         const QString key = list.addFile(QStringLiteral("/nowhere/album %1/%2 song.mp3").arg(i / 12).arg(i % 12 + 1));
-        clsID3* tag = list.collection().item(key);
+        clsID3* tag = collection.item(key);
         tag->Title = QStringLiteral("Title %1 part %2").arg(random.bounded(50000)).arg(random.bounded(20));
         tag->Artist = QStringLiteral("Artist %1").arg(i / 120);
         tag->TrackNumber = QString::number(i % 12 + 1);

@@ -54,7 +54,7 @@ TEST_F(RenameModeTest, GoRenamesEveryFileAndTheRowsFollow)
     // The tag objects follow their files.
     QStringList names;
     for (const QString& key : w.fileList().keysInDisplayOrder())
-        names.append(QFileInfo(w.fileList().collection().item(key)->Filename()).fileName());
+        names.append(QFileInfo(w.collection().item(key)->Filename()).fileName());
     EXPECT_EQ(names, QStringList({u"One by Old Artist.mp3"_s, u"Two by Old Artist.mp3"_s,
                                   u"Three by Old Artist.mp3"_s}));
     EXPECT_EQ(find<QPlainTextEdit>("txtPreview")->toPlainText(), music.filePath(u"One by Old Artist.mp3"_s));
