@@ -17,7 +17,7 @@ clsID3& clsCollection::Add(const QString& path)
     return addEntry(number, path);
 }
 
-clsID3* clsCollection::AddNew(const QString& path)
+qint64* clsCollection::newPathSlot(const QString& path)
 {
     // One hash lookup serves both the duplicate test and the filing.
     const qsizetype before = m_byPath.size();
@@ -27,15 +27,36 @@ clsID3* clsCollection::AddNew(const QString& path)
         if (holder && holder->Filename() == path)
             return nullptr;
     }
-    const qint64 number = issueNumber();
-    filed = number;
-    return &addEntry(number, path);
+    return &filed;
+}
+
+clsID3* clsCollection::AddNew(const QString& path)
+{
+    qint64* filed = newPathSlot(path);
+    if (!filed)
+        return nullptr;
+    *filed = issueNumber();
+    return &addEntry(*filed, path);
+}
+
+clsID3* clsCollection::AdoptNew(std::unique_ptr<clsID3> tags)
+{
+    qint64* filed = newPathSlot(tags->Filename());
+    if (!filed)
+        return nullptr;
+    *filed = issueNumber();
+    return &fileEntry(*filed, std::move(tags));
 }
 
 clsID3& clsCollection::addEntry(qint64 number, const QString& path)
 {
     auto tags = std::make_unique<clsID3>();
     tags->setFilename(path);
+    return fileEntry(number, std::move(tags));
+}
+
+clsID3& clsCollection::fileEntry(qint64 number, std::unique_ptr<clsID3> tags)
+{
     clsID3& added = *tags;
     m_byNumber.insert(number, qsizetype(m_entries.size()));
     m_entries.push_back(Entry{number, std::move(tags)});

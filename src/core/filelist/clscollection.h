@@ -28,6 +28,10 @@ public:
     /// `Add`, unless a tag object whose `Filename` is exactly `path` is in
     /// the collection already: then nothing is added and the result is null.
     clsID3* AddNew(const QString& path);
+    /// `AddNew` for a tag object whose tags were read already (elsewhere,
+    /// e.g. on another thread): filed under its `Filename` unless that path
+    /// is loaded already, when the object is dropped and the result is null.
+    clsID3* AdoptNew(std::unique_ptr<clsID3> tags);
 
     /// The tag object under `key`, or nullptr when no entry has that key.
     clsID3* item(const QString& key);
@@ -79,6 +83,10 @@ private:
     qint64 issueNumber() const;
     clsID3* byNumber(qint64 number) const;
     clsID3& addEntry(qint64 number, const QString& path);
+    clsID3& fileEntry(qint64 number, std::unique_ptr<clsID3> tags);
+    /// The slot of `path` in the path table, or null when that path is
+    /// loaded already; a new slot must be given a number.
+    qint64* newPathSlot(const QString& path);
     void compact() const;
 
     // Insertion order; a removed entry leaves a hole (null `tags`) until

@@ -52,8 +52,11 @@ FileLoader::Extension FileLoader::extensionOf(const QString& path)
 
 bool FileLoader::stopRequested()
 {
-    if (!m_report.stopped && m_stop && m_stop())
+    if (!m_report.stopped && m_stop && m_stop()) {
         m_report.stopped = true;
+        m_readAhead.discardAll();
+        m_queuedPaths.clear();
+    }
     return m_report.stopped;
 }
 
@@ -61,7 +64,7 @@ void FileLoader::load(const QStringList& paths)
 {
     for (const QString& path : paths) {
         if (stopRequested())
-            return;
+            break;
         const QString clean = CleanAbsolutePath(path);
         switch (kindOf(clean)) {
         case Kind::Missing:
@@ -80,16 +83,19 @@ void FileLoader::load(const QStringList& paths)
             break;
         }
     }
+    fileAll();
 }
 
 void FileLoader::AddPath(const QString& path)
 {
     addCleanPath(CleanAbsolutePath(path), false);
+    fileAll();
 }
 
 void FileLoader::ScanFolder(const QString& folder)
 {
     scanCleanFolder(CleanAbsolutePath(folder));
+    fileAll();
 }
 
 void FileLoader::addCleanPath(const QString& cleanPath, bool knownFile)
@@ -101,14 +107,34 @@ void FileLoader::addCleanPath(const QString& cleanPath, bool knownFile)
     if (!knownFile && kindOf(cleanPath) != Kind::File)
         return;
     if (extension == Extension::Mp3)
-        addMp3(cleanPath);
+        queueMp3(cleanPath);
     else
         expandPlaylist(cleanPath);
 }
 
-void FileLoader::addMp3(const QString& cleanPath)
+void FileLoader::queueMp3(const QString& cleanPath)
 {
-    clsID3* tags = m_collection.AddNew(cleanPath);
+    if (m_queuedPaths.contains(cleanPath) || m_collection.containsPath(cleanPath)) {
+        ++m_report.duplicates;
+        return;
+    }
+    if (m_readAhead.full()) {
+        fileOldest();
+        if (m_report.stopped)
+            return;
+    }
+    m_readAhead.push(cleanPath);
+    m_queuedPaths.insert(cleanPath);
+}
+
+void FileLoader::fileOldest()
+{
+    if (stopRequested())
+        return;
+    std::unique_ptr<clsID3> read = m_readAhead.takeOldest();
+    m_queuedPaths.remove(read->Filename());
+    // The added callback may have loaded the same path meanwhile.
+    clsID3* tags = m_collection.AdoptNew(std::move(read));
     if (!tags) {
         ++m_report.duplicates;
         return;
@@ -116,6 +142,12 @@ void FileLoader::addMp3(const QString& cleanPath)
     ++m_report.added;
     if (m_added)
         m_added(m_collection.lastIssuedKey(), *tags);
+}
+
+void FileLoader::fileAll()
+{
+    while (!m_readAhead.empty() && !m_report.stopped)
+        fileOldest();
 }
 
 void FileLoader::expandPlaylist(const QString& cleanPath)

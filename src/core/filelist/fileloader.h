@@ -2,6 +2,7 @@
 
 #include "core/errors/fileerror.h"
 #include "core/filelist/clscollection.h"
+#include "core/filelist/tagreadahead.h"
 
 #include <QSet>
 #include <QString>
@@ -37,6 +38,11 @@ struct LoadReport {
 /// playlists name each other. Folders list their files (sorted without
 /// regard to letter case) before their subfolders, depth first; folders that
 /// are symbolic links are not followed. Use one loader for one load.
+///
+/// The tags of the next files are read on other threads while earlier files
+/// are filed; files are still filed, reported and counted one by one in
+/// load order on the caller's thread, and the stop check is asked between
+/// any two of them. A stop drops the files read ahead but not yet filed.
 class FileLoader {
 public:
     /// Called after each added file with its item key and tag object.
@@ -72,8 +78,11 @@ private:
     static Kind kindOf(const QString& cleanPath);
     static Extension extensionOf(const QString& path);
     bool stopRequested();
+    void queueMp3(const QString& cleanPath);
+    void fileOldest();
+    /// Files every file read ahead, unless the load is stopped first.
+    void fileAll();
     void addCleanPath(const QString& cleanPath, bool knownFile);
-    void addMp3(const QString& cleanPath);
     void expandPlaylist(const QString& cleanPath);
     void scanCleanFolder(const QString& cleanFolder);
 
@@ -82,4 +91,6 @@ private:
     StopCheck m_stop;
     QSet<QString> m_playlistsSeen;
     LoadReport m_report;
+    TagReadAhead m_readAhead;
+    QSet<QString> m_queuedPaths;  // read ahead, not yet filed
 };

@@ -1,5 +1,7 @@
 #include "core/filelist/fileloader.h"
 
+#include "support/mp3builder.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -192,4 +194,33 @@ TEST_F(FileLoaderTest, SkipsAndReportsPlaylistLinesWithANulByte)
     EXPECT_EQ(m_report.unreadable[0].error.description, u"line 2 holds a NUL byte and was skipped"_s);
     EXPECT_EQ(m_report.unreadable[1].error.description, u"line 3 holds a NUL byte and was skipped"_s);
     EXPECT_EQ(m_report.playlists, QStringList{path(u"list.m3u"_s)});
+}
+
+// Loads larger than the read-ahead window: each file is filed in list order
+// with its own tags, repeats count as duplicates also while their first copy
+// is still being read, and a stop drops what was read ahead.
+TEST_F(FileLoaderTest, ManyFilesKeepTheirOrderTheirTagsAndTheStop)
+{
+    constexpr int kFiles = 300;
+    QStringList expected;
+    for (int i = 0; i < kFiles; ++i) {
+        const QString name = u"many/%1/%2.mp3"_s.arg(i / 50).arg(i % 50, 3, 10, QChar(u'0'));
+        write(name, Mp3Builder::Id3v2Tag({Mp3Builder::TextFrame("TIT2", name)}) + Mp3Builder::SilentMpegFrames(2));
+        expected.append(name);
+    }
+    EXPECT_EQ(load({u"many"_s, u"many/3"_s, u"many"_s}), expected);
+    EXPECT_EQ(m_report.added, kFiles);
+    EXPECT_EQ(m_report.duplicates, kFiles + 50);
+    for (const clsID3* tags : m_collection.Items())
+        EXPECT_EQ(m_dir.path() + u'/' + tags->Title, tags->Filename());
+
+    clsCollection stopped;
+    int filed = 0;
+    FileLoader loader(stopped);
+    loader.setAddedCallback([&filed](const QString&, clsID3&) { ++filed; });
+    loader.setStopCheck([&filed] { return filed == 120; });
+    loader.load({path(u"many"_s)});
+    EXPECT_TRUE(loader.report().stopped);
+    EXPECT_EQ(stopped.Count(), 120);
+    EXPECT_EQ(loader.report().added, 120);
 }

@@ -1,0 +1,94 @@
+#include "core/filelist/tagreadahead.h"
+
+#include <algorithm>
+
+TagReadAhead::TagReadAhead(int threads, int window)
+    : m_window(std::size_t(std::max(1, window))), m_threadCount(std::max(1, threads))
+{
+}
+
+TagReadAhead::~TagReadAhead()
+{
+    {
+        const std::lock_guard lock(m_mutex);
+        m_ending = true;
+        m_toRead.clear();
+    }
+    m_work.notify_all();
+    for (std::thread& thread : m_threads)
+        thread.join();
+}
+
+void TagReadAhead::startThreads()
+{
+    // Threads start with the first file: a load of one file or of none
+    // costs no threads it does not need.
+    m_threads.reserve(std::size_t(m_threadCount));
+    for (int i = 0; i < m_threadCount; ++i)
+        m_threads.emplace_back([this] { readLoop(); });
+}
+
+void TagReadAhead::push(const QString& cleanPath)
+{
+    if (m_threads.empty())
+        startThreads();
+    auto slot = std::make_shared<Slot>();
+    slot->path = cleanPath;
+    m_queued.push_back(slot);
+    {
+        const std::lock_guard lock(m_mutex);
+        m_toRead.push_back(std::move(slot));
+    }
+    m_work.notify_one();
+}
+
+std::unique_ptr<clsID3> TagReadAhead::takeOldest()
+{
+    std::shared_ptr<Slot> slot = std::move(m_queued.front());
+    m_queued.pop_front();
+    std::unique_lock lock(m_mutex);
+    if (!slot->taken) {
+        // No thread has begun it yet: reading it here is quicker than waiting.
+        std::erase(m_toRead, slot);
+        lock.unlock();
+        auto tags = std::make_unique<clsID3>();
+        tags->setFilename(slot->path);
+        return tags;
+    }
+    m_done.wait(lock, [&slot] { return slot->ready; });
+    return std::move(slot->tags);
+}
+
+void TagReadAhead::discardAll()
+{
+    std::unique_lock lock(m_mutex);
+    m_toRead.clear();
+    // Reads already begun finish into slots nobody takes; wait for them, so
+    // no thread still reads a file of this load once the load has ended.
+    m_done.wait(lock, [this] {
+        return std::all_of(m_queued.begin(), m_queued.end(),
+                           [](const std::shared_ptr<Slot>& slot) { return !slot->taken || slot->ready; });
+    });
+    lock.unlock();
+    m_queued.clear();
+}
+
+void TagReadAhead::readLoop()
+{
+    std::unique_lock lock(m_mutex);
+    for (;;) {
+        m_work.wait(lock, [this] { return m_ending || !m_toRead.empty(); });
+        if (m_ending)
+            return;
+        std::shared_ptr<Slot> slot = std::move(m_toRead.front());
+        m_toRead.pop_front();
+        slot->taken = true;
+        lock.unlock();
+        auto tags = std::make_unique<clsID3>();
+        tags->setFilename(slot->path);
+        lock.lock();
+        slot->tags = std::move(tags);
+        slot->ready = true;
+        m_done.notify_all();
+    }
+}
