@@ -57,7 +57,7 @@ TEST(CliRunOutcomes, EachCaseGivesTheLineOfTheTable)
         const ChildEnd end = RunCli(ArgumentsFor(c, root), options);
         const QStringList lines = end.out.split(u'\n', Qt::SkipEmptyParts);
         ASSERT_EQ(lines.size(), 2) << end.out.toStdString();
-        EXPECT_EQ(lines[0], RunCases::ExpectedLine(c, root, QString()));
+        EXPECT_EQ(lines[0], RunCases::ExpectedLine(c, root, QString())) << lines[0].toStdString();
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Time elapsed: ")));
         EXPECT_EQ(end.exitCode, c.succeeds ? 0 : 1);
         if (!c.succeeds) {

@@ -58,9 +58,9 @@ TEST(RunOperations, EachCaseGivesItsOutcomeAndItsLine)
 
         ASSERT_EQ(outcomes.size(), 1);
         ASSERT_EQ(sink.lines.size(), 2);
-        EXPECT_EQ(sink.lines[0], RunCases::ExpectedLine(c, root, key));
+        EXPECT_EQ(sink.lines[0], RunCases::ExpectedLine(c, root, key)) << sink.lines[0].toStdString();
         EXPECT_EQ(outcomes[0].succeeded, c.succeeds);
-        EXPECT_EQ(outcomes[0].message, QString::fromUtf8(c.message));
+        EXPECT_EQ(outcomes[0].message, QString::fromUtf8(c.message)) << outcomes[0].message.toStdString();
         EXPECT_EQ(outcomes[0].line(), sink.lines[0]);
         EXPECT_TRUE(sink.lines[1].startsWith(QStringLiteral("Time elapsed: ")));
 

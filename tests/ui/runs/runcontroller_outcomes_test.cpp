@@ -52,7 +52,7 @@ TEST(RunControllerOutcomes, EachCaseGivesTheLineOfTheTable)
 
         const QStringList lines = LinesOf(controller->lastRecordPath());
         ASSERT_EQ(lines.size(), 2);
-        EXPECT_EQ(lines[0], RunCases::ExpectedLine(c, root, key));
+        EXPECT_EQ(lines[0], RunCases::ExpectedLine(c, root, key)) << lines[0].toStdString();
         EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Time elapsed: ")));
         EXPECT_EQ(view.files, QStringList{c.fault == RunCases::Fault::KeyNotInList ? key : RunCases::OldPath(root)});
         if (c.kind == RunKind::Rename && c.succeeds) {
