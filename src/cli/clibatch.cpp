@@ -81,8 +81,8 @@ int RunCliBatch(const QStringList& items, const BatchRun::Operation& operation, 
             progress.show(index, count, path);
         });
     bool allSucceeded = true;
-    run.onFileFinished([&allSucceeded](qsizetype, qsizetype, const QString& line, const QString& newPath) {
-        if (!line.startsWith(newPath + QStringLiteral(" - [OK] ")))
+    run.onFileFinished([&allSucceeded](qsizetype, qsizetype, const FileOutcome& outcome) {
+        if (!outcome.succeeded)
             allSucceeded = false;
     });
     run.runAll();

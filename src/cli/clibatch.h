@@ -12,8 +12,8 @@
 /// no file the user could lose, see `OutputRefusal`). A progress line goes to
 /// stderr when it is a terminal.
 ///
-/// Gives the exit status: ExitOk when every file's line is an "[OK] " line
-/// of its path, the record was written whole and `loadedAll` holds;
+/// Gives the exit status: ExitOk when every file succeeded, the record was
+/// written whole and `loadedAll` holds;
 /// ExitSomeFailed otherwise, and also, with nothing done, when the log
 /// cannot be created (the message goes to stderr).
 int RunCliBatch(const QStringList& items, const BatchRun::Operation& operation, const BatchRun::PathOf& pathOf,

@@ -5,10 +5,9 @@
 #include "cli/output.h"
 #include "cli/outputguard.h"
 
-#include "core/patterns/renameonefile.h"
+#include "core/batch/runoperations.h"
+#include "core/filelist/clscollection.h"
 #include "core/patterns/renamepreview.h"
-#include "core/patterns/renamesettings.h"
-#include "core/text/resultline.h"
 #include "core/tags/clsid3.h"
 
 namespace {
@@ -101,12 +100,11 @@ bool printPreview(clsCollection& collection, const RenameRequest& request)
     bool allPreviewed = true;
     RenamePreviewRun preview(request.pattern, request.settings);
     for (clsID3* tag : collection.Items()) {
-        QString line;
-        const QString target = preview.preview(*tag, line);
-        if (line.startsWith(tag->Filename() + QStringLiteral(" - [OK] "))) {
-            PrintOut(QStringLiteral("%1 -> %2\n").arg(tag->Filename(), target));
+        const FileOutcome outcome = preview.preview(*tag);
+        if (outcome.succeeded) {
+            PrintOut(QStringLiteral("%1 -> %2\n").arg(tag->Filename(), outcome.newPath));
         } else {
-            PrintOut(line + u'\n');
+            PrintOut(outcome.line() + u'\n');
             allPreviewed = false;
         }
     }
@@ -130,24 +128,8 @@ int runRename(const QStringList& arguments)
         const bool previewed = printPreview(collection, request);
         return previewed && loadedAll ? ExitOk : ExitSomeFailed;
     }
-    KnownFolders knownFolders;
-    const auto operation = [&](const QString& key) {
-        BatchFileOutcome outcome;
-        clsID3* tag = collection.item(key);
-        if (!tag)
-            return outcome;
-        const QString oldPath = tag->Filename();
-        QString line;
-        RenameOneFile(*tag, request.pattern, false, request.settings, line, &knownFolders);
-        outcome.resultLine = line;
-        if (tag->Filename() != oldPath) {
-            collection.pathChanged(key, oldPath);
-            outcome.newPath = tag->Filename();
-        }
-        return outcome;
-    };
-    const auto pathOf = [&collection](const QString& key) { return collection.item(key)->Filename(); };
-    return RunCliBatch(collection.Keys(), operation, pathOf, request.logPath, loadedAll);
+    const auto operation = RenameRunOperation(collection, {request.settings, request.pattern});
+    return RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath, loadedAll);
 }
 
 } // namespace

@@ -4,9 +4,8 @@
 #include "cli/clioptions.h"
 #include "cli/outputguard.h"
 
-#include "core/patterns/taggingsettings.h"
-#include "core/patterns/tagonefile.h"
-#include "core/tags/clsid3.h"
+#include "core/batch/runoperations.h"
+#include "core/filelist/clscollection.h"
 
 namespace {
 
@@ -115,15 +114,10 @@ int runTag(const QStringList& arguments)
     if (!request.logPath.isEmpty())
         if (const QString refusal = OutputRefusal(request.logPath, collection, report); !refusal.isEmpty())
             return UsageError(QStringLiteral("tag: --log %1").arg(refusal));
-    const auto operation = [&](const QString& key) {
-        BatchFileOutcome outcome;
-        if (clsID3* tag = collection.item(key))
-            outcome.resultLine =
-                TagOneFile(*tag, request.manual, request.pattern, TagOneFileSwitches::tagRun(), request.settings);
-        return outcome;
-    };
-    const auto pathOf = [&collection](const QString& key) { return collection.item(key)->Filename(); };
-    return RunCliBatch(collection.Keys(), operation, pathOf, request.logPath, loadedAll);
+    const ManualValues manual = request.manual;
+    const auto operation =
+        TagRunOperation(collection, {request.settings, request.pattern, [manual] { return manual; }});
+    return RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath, loadedAll);
 }
 
 } // namespace

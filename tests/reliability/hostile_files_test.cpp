@@ -6,6 +6,7 @@
 
 #include "core/batch/batchrun.h"
 #include "core/batch/recordsink.h"
+#include "core/batch/runoperations.h"
 #include "core/filelist/clscollection.h"
 #include "core/filelist/fileloader.h"
 #include "core/patterns/tagonefile.h"
@@ -91,15 +92,9 @@ TEST(HostileFiles, FilesThatVanishOrBecomeUnreadableDuringTheRun)
         ManualValues manual = DefaultManualValues();
         manual[5] = QString(3000, u'x');
         LinesSink sink;
-        BatchRun run(
-            collection.Keys(),
-            [&](const QString& key) {
-                BatchFileOutcome outcome;
-                if (clsID3* tag = collection.item(key))
-                    outcome.resultLine = TagOneFile(*tag, manual, QString(), TagOneFileSwitches::tagRun(), settings);
-                return outcome;
-            },
-            sink, [&](const QString& key) { return collection.item(key)->Filename(); });
+        BatchRun run(collection.Keys(),
+                     TagRunOperation(collection, {settings, QString(), [manual] { return manual; }}), sink,
+                     CollectionPathOf(collection));
         run.onFileStarted([&](qsizetype index, qsizetype, const QString&) {
             if (index != 0)
                 return;

@@ -46,11 +46,9 @@ QStringList items(int count)
     return list;
 }
 
-BatchFileOutcome ok(const QString& item)
+FileOutcome ok(const QString& item)
 {
-    BatchFileOutcome outcome;
-    outcome.resultLine = item + u" - [OK] Done."_s;
-    return outcome;
+    return FileOutcome::success(item, u"Done."_s);
 }
 
 } // namespace
@@ -133,12 +131,12 @@ TEST_F(BusyDialogTest, RunsEveryFileAndWritesTheClosingLine)
     frmBusyDialog dialog(prompter, &owner);
     QStringList newPaths;
     BatchRun run(items(3), [](const QString& item) {
-        BatchFileOutcome outcome = ok(item);
+        FileOutcome outcome = ok(item);
         outcome.newPath = item + u".moved"_s;
         return outcome;
     }, sink);
     dialog.showEx(run, frmBusyDialog::RenameRun,
-                  [&](qsizetype, qsizetype, const QString&, const QString& newPath) { newPaths.append(newPath); });
+                  [&](qsizetype, qsizetype, const FileOutcome& outcome) { newPaths.append(outcome.newPath); });
     EXPECT_TRUE(dialog.Done());
     EXPECT_FALSE(dialog.isVisible());
     ASSERT_EQ(sink.lines.size(), 4);

@@ -73,10 +73,7 @@ TEST(Screens, BusyDialogInEachMode)
         BatchRun run({longPath, longPath}, [&](const QString& item) {
             if (run.processed() == 1)
                 saveGrab(dialog, mode == frmBusyDialog::TagRun ? u"busy-tagging"_s : u"busy-renaming"_s);
-            BatchFileOutcome outcome;
-            outcome.resultLine = item + u" - [OK] Done."_s;
-            outcome.newPath = u"/home/user/Music/Sorted/Some Artist/07 - A Track.mp3"_s;
-            return outcome;
+            return FileOutcome::success(item, u"Done."_s, u"/home/user/Music/Sorted/Some Artist/07 - A Track.mp3"_s);
         }, sink);
         dialog.showEx(run, mode);
     }

@@ -1,8 +1,6 @@
 #include "core/batch/batchrun.h"
 
 #include "core/text/durationtext.h"
-#include "core/errors/errortext.h"
-#include "core/text/resultline.h"
 
 #include <QThread>
 
@@ -10,13 +8,6 @@ namespace {
 const QString kTimeElapsed = QStringLiteral("Time elapsed: ");
 constexpr unsigned long kPausedSleepMs = 5;
 } // namespace
-
-QString RecordedLine(const QString& path, const BatchFileOutcome& outcome)
-{
-    if (outcome.resultLine)
-        return *outcome.resultLine;
-    return ResultLine(path, false, ErrorText(outcome.error));
-}
 
 BatchRun::BatchRun(QStringList items, Operation operation, RecordSink& record, PathOf pathOf,
                    const QLocale& locale)
@@ -55,13 +46,16 @@ bool BatchRun::step()
     if (m_started)
         m_started(index, m_items.size(), path);
 
-    const BatchFileOutcome outcome = m_operation(item);
-    const QString line = RecordedLine(path, outcome);
-    record(line);
+    FileOutcome outcome = m_operation(item);
+    if (outcome.path.isEmpty())
+        outcome.path = path;
+    if (outcome.newPath.isEmpty())
+        outcome.newPath = path;
+    record(outcome.line());
     ++m_next;
 
     if (m_finished)
-        m_finished(index, m_items.size(), line, outcome.newPath.isEmpty() ? path : outcome.newPath);
+        m_finished(index, m_items.size(), outcome);
     return !m_stop.load() && m_next < m_items.size();
 }
 

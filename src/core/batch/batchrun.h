@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/batch/recordsink.h"
-#include "core/errors/fileerror.h"
+#include "core/patterns/fileoutcome.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -10,22 +10,6 @@
 
 #include <atomic>
 #include <functional>
-#include <optional>
-
-/// What the per-file operation of a run gives back for one item.
-struct BatchFileOutcome {
-    /// The result line; none when the operation made none (a file that
-    /// vanished before its turn, a failure before the line was built).
-    std::optional<QString> resultLine;
-    /// Why no result line was made; it becomes the recorded "[ERROR] " line.
-    FileError error;
-    /// The file's path after the operation (a rename run); empty: unchanged.
-    QString newPath;
-};
-
-/// The text recorded for one outcome: its result line, or for none an
-/// "[ERROR] " result line of `path` with the error's text.
-QString RecordedLine(const QString& path, const BatchFileOutcome& outcome);
 
 /// One tag or rename run over a list of items (item keys or paths): one file
 /// at a time, in list order, each outcome written to the record as it comes,
@@ -40,14 +24,16 @@ QString RecordedLine(const QString& path, const BatchFileOutcome& outcome);
 /// drives the run from its own event loop or a worker thread).
 class BatchRun {
 public:
-    using Operation = std::function<BatchFileOutcome(const QString& item)>;
+    /// Does one item's file and gives its outcome. An outcome without a path
+    /// names the item's path (see `PathOf`).
+    using Operation = std::function<FileOutcome(const QString& item)>;
     using PathOf = std::function<QString(const QString& item)>;
     /// Before a file: its index from 0, the number of items, its path.
     using FileStarted = std::function<void(qsizetype index, qsizetype count, const QString& path)>;
-    /// After a file: its index, the number of items, the recorded line and
-    /// the path after the operation (the path before when it did not change).
-    using FileFinished =
-        std::function<void(qsizetype index, qsizetype count, const QString& line, const QString& newPath)>;
+    /// After a file: its index, the number of items and its outcome, whose
+    /// line was recorded; its `newPath` is the path after the operation (the
+    /// path before when the operation moved nothing).
+    using FileFinished = std::function<void(qsizetype index, qsizetype count, const FileOutcome& outcome)>;
     /// A yield point: the caller lets pending user-interface events run.
     using Yield = std::function<void()>;
 

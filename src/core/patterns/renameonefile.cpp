@@ -58,13 +58,13 @@ QString withoutEmptyLevels(QString path)
     return path;
 }
 
-/// False, with the error line, when the file at `oldPath` cannot be reached.
-bool sourceReachable(const QString& oldPath, QString& resultLine)
+/// False, with the failure, when the file at `oldPath` cannot be reached.
+bool sourceReachable(const QString& oldPath, FileOutcome& outcome)
 {
     struct stat facts {};
     if (::stat(QFile::encodeName(oldPath).constData(), &facts) == 0)
         return true;
-    resultLine = ResultLine(oldPath, false, ErrorText(FileError::system(errno)));
+    outcome = FileOutcome::failure(oldPath, ErrorText(FileError::system(errno)), oldPath);
     return false;
 }
 
@@ -73,11 +73,11 @@ bool isMissing(const FileError& error)
     return error.kind == FileError::Kind::System && error.systemCode == ENOENT;
 }
 
-/// The failure line names the path the tag object holds: the old one before
-/// the move, the new one after it.
-void reportFailure(const clsID3& tag, const FileError& error, QString& resultLine)
+/// The failure names the path the tag object holds: the old one before the
+/// move, the new one after it.
+FileOutcome failureOf(const clsID3& tag, const FileError& error, const QString& target)
 {
-    resultLine = ResultLine(tag.Filename(), false, ErrorText(error));
+    return FileOutcome::failure(tag.Filename(), ErrorText(error), target);
 }
 
 } // namespace
@@ -124,8 +124,8 @@ QString renameTarget(const clsID3& tag, const QString& pattern, const RenameSett
 
 } // namespace
 
-QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
-                      const RenameSettings& settings, QString& resultLine, KnownFolders* knownFolders)
+FileOutcome RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly, const RenameSettings& settings,
+                          KnownFolders* knownFolders)
 {
     const QString oldPath = tag.Filename();
     const QString target = renameTarget(tag, pattern, settings);
@@ -134,19 +134,18 @@ QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
     // A file that has gone must leave no new folders behind: it is looked for
     // before folders are made. Into a folder this run knows, the move comes
     // first, and only its failure asks whether the file or the folder went.
+    FileOutcome gone;
     bool known = !previewOnly && knownFolders && knownFolders->contains(folder);
-    if (!known && !sourceReachable(oldPath, resultLine))
-        return oldPath;
-    if (previewOnly) {
-        resultLine = ResultLine(oldPath, true, kRenamedMessage);
-        return target;
-    }
+    if (!known && !sourceReachable(oldPath, gone))
+        return gone;
+    if (previewOnly)
+        return FileOutcome::success(oldPath, kRenamedMessage, target);
     FileError error;
     if (known) {
         error = MoveFileNoReplace(oldPath, target);
         if (isMissing(error)) {
-            if (!sourceReachable(oldPath, resultLine))
-                return oldPath;
+            if (!sourceReachable(oldPath, gone))
+                return gone;
             knownFolders->clear();  // some folder on the way went: check them all again
             known = false;
         }
@@ -166,10 +165,15 @@ QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
         if (settings.deleteEmptyFolders && folderOf(oldPath) != folderOf(target))
             error = DeleteEmptyFolders(oldPath);
     }
-    if (error) {
-        reportFailure(tag, error, resultLine);
-        return target;
-    }
-    resultLine = ResultLine(target, true, kRenamedMessage);
-    return target;
+    if (error)
+        return failureOf(tag, error, target);
+    return FileOutcome::success(target, kRenamedMessage, target);
+}
+
+QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
+                      const RenameSettings& settings, QString& resultLine, KnownFolders* knownFolders)
+{
+    const FileOutcome outcome = RenameOneFile(tag, pattern, previewOnly, settings, knownFolders);
+    resultLine = outcome.line();
+    return outcome.newPath;
 }

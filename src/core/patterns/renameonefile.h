@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/patterns/fileoutcome.h"
 #include "core/patterns/folders.h"
 
 #include <QString>
@@ -13,17 +14,23 @@ struct RenameSettings;
 /// levels at the end of the current path (never climbing above "/"), or start
 /// at the move folder; the extension is always ".mp3" in the chosen case.
 ///
-/// Returns the new full path; in preview mode the path the file would get,
-/// with nothing on disk touched. A real move creates the missing folders,
-/// never replaces an existing file, sets the tag object's path to the new one
-/// (which reads its tags again) and, when asked, deletes the folders it left
-/// empty. `resultLine` gets the outcome: "[OK] " with the new path, or
-/// "[ERROR] " with the error met and the path the tag object holds by then.
-/// A file that no longer exists keeps its path and gets an "[ERROR] " line.
+/// The outcome's `newPath` is the new full path; in preview mode the path the
+/// file would get, with nothing on disk touched. A real move creates the
+/// missing folders, never replaces an existing file, sets the tag object's
+/// path to the new one (which reads its tags again) and, when asked, deletes
+/// the folders it left empty. The outcome succeeds with the new path as its
+/// path (a preview: the old path), or fails with the error met and the path
+/// the tag object holds by then. A file that no longer exists keeps its path,
+/// which is then also `newPath`, and fails.
 ///
 /// `knownFolders`, when given, is the run's record of the folders it has
 /// created or checked (spelling included): a later file going into one of
 /// them skips the checks. Pass the same set for every file of one run only.
+FileOutcome RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly, const RenameSettings& settings,
+                          KnownFolders* knownFolders = nullptr);
+
+/// `RenameOneFile` for a caller that wants the new path and the result line:
+/// gives the outcome's `newPath` and puts its line into `resultLine`.
 QString RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
                       const RenameSettings& settings, QString& resultLine,
                       KnownFolders* knownFolders = nullptr);

@@ -2,7 +2,6 @@
 
 #include "core/errors/errortext.h"
 #include "core/patterns/renameonefile.h"
-#include "core/text/resultline.h"
 #include "core/tags/clsid3.h"
 
 #include <QFile>
@@ -41,21 +40,20 @@ bool RenamePreviewRun::isTaken(const QString& oldPath, const QString& target) co
     return !(QString::compare(oldPath, target, Qt::CaseInsensitive) == 0 && sameFile(oldPath, target));
 }
 
-QString RenamePreviewRun::preview(clsID3& tag, QString& resultLine)
+FileOutcome RenamePreviewRun::preview(clsID3& tag)
 {
     const QString oldPath = tag.Filename();
-    const QString target = RenameOneFile(tag, m_pattern, true, m_settings, resultLine);
-    if (!resultLine.startsWith(oldPath + QStringLiteral(" - [OK] ")))
-        return target;
-    if (isTaken(oldPath, target)) {
-        resultLine = ResultLine(oldPath, false, ErrorText(FileError::system(EEXIST)));
-        return target;
-    }
+    const FileOutcome outcome = RenameOneFile(tag, m_pattern, true, m_settings);
+    const QString& target = outcome.newPath;
+    if (!outcome.succeeded)
+        return outcome;
+    if (isTaken(oldPath, target))
+        return FileOutcome::failure(oldPath, ErrorText(FileError::system(EEXIST)), target);
     if (target != oldPath) {
         m_taken.remove(oldPath);
         m_left.insert(oldPath);
         m_left.remove(target);
         m_taken.insert(target);
     }
-    return target;
+    return outcome;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/patterns/fileoutcome.h"
+
 #include <QSet>
 #include <QString>
 
@@ -9,17 +11,18 @@ struct RenameSettings;
 /// The preview of a whole rename run, file by file in the run's order, with
 /// nothing on disk touched. Each file sees the files before it as moved: a
 /// path an earlier file would move to is taken, a path an earlier file would
-/// leave is free. A target that is taken gives the "[ERROR] " line the real
-/// run would give (the move never replaces a file); a file that has gone
-/// gives its "[ERROR] " line as `RenameOneFile` does.
+/// leave is free. A target that is taken gives the failure the real run would
+/// give (the move never replaces a file); a file that has gone fails as in
+/// `RenameOneFile`.
 class RenamePreviewRun {
 public:
     RenamePreviewRun(const QString& pattern, const RenameSettings& settings)
         : m_pattern(pattern), m_settings(settings) {}
 
-    /// The path the file of `tag` would get, and its result line in
-    /// `resultLine` ("[OK] " when the real run would move it).
-    QString preview(clsID3& tag, QString& resultLine);
+    /// What the real run would do with the file of `tag`: its outcome
+    /// succeeds when the run would move it, and its `newPath` is the path the
+    /// file would get.
+    FileOutcome preview(clsID3& tag);
 
 private:
     bool isTaken(const QString& oldPath, const QString& target) const;

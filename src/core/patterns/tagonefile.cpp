@@ -1,8 +1,8 @@
 #include "core/patterns/tagonefile.h"
 
 #include "core/errors/errortext.h"
-#include "core/text/resultline.h"
 #include "core/patterns/taggingsettings.h"
+#include "core/text/resultline.h"
 #include "core/patterns/tagsfrompath.h"
 #include "core/tags/clsid3.h"
 
@@ -44,25 +44,25 @@ void applyManualStep(clsID3& tag, const ManualValues& manual, const TagOneFileSw
     }
 }
 
-QString tagAndWrite(clsID3& tag, const ManualValues& manual, const QString& pattern,
-                    const TagOneFileSwitches& switches, const TaggingSettings& settings)
+FileOutcome tagAndWrite(clsID3& tag, const ManualValues& manual, const QString& pattern,
+                        const TagOneFileSwitches& switches, const TaggingSettings& settings)
 {
     applyManualStep(tag, manual, switches, settings);
     if (settings.getTagsFromPath && switches.takeTagsFromPath)
         TagsFromPath(tag, tag.Filename(), pattern, settings);
     if (switches.previewOnly)
-        return QString();
+        return FileOutcome();
 
     FileError failure;
     if (tag.UpdateID3Tags(settings.id3v2Revision, settings.eraseExistingTags, &failure))
-        return ResultLine(tag.Filename(), true, kTaggedMessage);
-    return ResultLine(tag.Filename(), false, ErrorText(failure));
+        return FileOutcome::success(tag.Filename(), kTaggedMessage);
+    return FileOutcome::failure(tag.Filename(), ErrorText(failure));
 }
 
 } // namespace
 
-QString TagOneFile(clsID3& tag, const ManualValues& manual, const QString& pattern,
-                   const TagOneFileSwitches& switches, const TaggingSettings& settings)
+FileOutcome TagOneFile(clsID3& tag, const ManualValues& manual, const QString& pattern,
+                       const TagOneFileSwitches& switches, const TaggingSettings& settings)
 {
     // A run records one line for every file, so even an unexpected failure
     // becomes this file's "[ERROR] " line instead of ending the run.
@@ -70,7 +70,7 @@ QString TagOneFile(clsID3& tag, const ManualValues& manual, const QString& patte
         return tagAndWrite(tag, manual, pattern, switches, settings);
     } catch (const std::exception& e) {
         if (switches.previewOnly)
-            return QString();
-        return ResultLine(tag.Filename(), false, ErrorText(FileError::other(QString::fromLocal8Bit(e.what()))));
+            return FileOutcome();
+        return FileOutcome::failure(tag.Filename(), ErrorText(FileError::other(QString::fromLocal8Bit(e.what()))));
     }
 }

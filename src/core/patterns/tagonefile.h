@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/patterns/fileoutcome.h"
+
 #include <QString>
 
 #include <array>
@@ -41,9 +43,10 @@ struct TagOneFileSwitches {
 /// Tags one file: sets the fields of `tag` from the manual values (or empties
 /// them all when the manual-edit setting is off and the switches follow it),
 /// then from its path by `pattern` when the path step is on in both the
-/// settings and the switches, then writes the tags. Gives the result line
-/// (path, " - ", "[OK] " or "[ERROR] ", message), or the empty text in preview
-/// mode, where nothing is written. The fields keep their new values in
-/// memory whether or not the write succeeds.
-QString TagOneFile(clsID3& tag, const ManualValues& manual, const QString& pattern,
+/// settings and the switches, then writes the tags. Gives the outcome (the
+/// file's path, success, "File tagged successfully." or the error's text),
+/// or in preview mode, where nothing is written, an empty outcome (no path,
+/// no message). The fields keep their new values in memory whether or not
+/// the write succeeds.
+FileOutcome TagOneFile(clsID3& tag, const ManualValues& manual, const QString& pattern,
                    const TagOneFileSwitches& switches, const TaggingSettings& settings);

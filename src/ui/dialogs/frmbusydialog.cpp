@@ -166,12 +166,12 @@ void frmBusyDialog::showEx(BatchRun& run, int bMode, BatchRun::FileFinished afte
         m_prgBar->setValue(int(index));
         showFileLine(m_lblFile, path);
     });
-    run.onFileFinished([this](qsizetype index, qsizetype count, const QString& line, const QString& newPath) {
+    run.onFileFinished([this](qsizetype index, qsizetype count, const FileOutcome& outcome) {
         m_prgBar->setValue(int(index + 1));
         if (m_mode == RenameRun)
-            showFileLine(m_lblFile2, newPath);
+            showFileLine(m_lblFile2, outcome.newPath);
         if (m_afterFile)
-            m_afterFile(index, count, line, newPath);
+            m_afterFile(index, count, outcome);
     });
 
     scheduleRun();

@@ -2,7 +2,6 @@
 
 #include "ui/filelist/clslistviewfrontend.h"
 
-#include "core/text/resultline.h"
 #include "core/patterns/taggingsettings.h"
 #include "core/patterns/tagonefile.h"
 #include "core/settings/readsetting.h"
@@ -24,20 +23,6 @@ namespace {
 
 const QString kTaggingMessage = QStringLiteral("Tagging...");
 const QString kWrittenMessage = QStringLiteral("Tags successfully written to the file.");
-
-// The message of a result line ("path - [ERROR] message"), and whether it
-// reports success.
-bool resultSucceeded(const QString& line, const QString& path, QString* message)
-{
-    const QString ok = ResultLine(path, true, QString());
-    const QString failed = ResultLine(path, false, QString());
-    if (line.startsWith(ok)) {
-        *message = line.mid(ok.size());
-        return true;
-    }
-    *message = line.startsWith(failed) ? line.mid(failed.size()) : line;
-    return false;
-}
 
 std::array<QString, 7> tagFields(const clsID3& tag)
 {
@@ -167,17 +152,16 @@ void clsListViewFrontend::writeCell(int row, int column, const QString& text)
     Q_EMIT statusMessage(kTaggingMessage);
 
     const std::array<QString, 7> before = tagFields(*tag);
-    const QString line = TagOneFile(*tag, manual, QString(), TagOneFileSwitches::cellEditor(),
-                                    TaggingSettings::read(m_ini));
-    QString message;
-    if (resultSucceeded(line, tag->Filename(), &message)) {
+    const FileOutcome outcome =
+        TagOneFile(*tag, manual, QString(), TagOneFileSwitches::cellEditor(), TaggingSettings::read(m_ini));
+    if (outcome.succeeded) {
         Q_EMIT statusMessage(kWrittenMessage);
     } else {
         // The row shows what the file holds, not the text that failed to go
         // in; a file that cannot be read keeps the fields it had.
         setTagFields(*tag, before);
         tag->RefreshID3Tags();
-        Q_EMIT statusMessage(message);
+        Q_EMIT statusMessage(outcome.message);
     }
     m_model->refreshRow(row);
 }

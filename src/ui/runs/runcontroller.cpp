@@ -1,13 +1,10 @@
 #include "ui/runs/runcontroller.h"
 
-#include "core/patterns/folders.h"
-
 #include "core/batch/recordsink.h"
 #include "core/batch/rundecisions.h"
+#include "core/batch/runoperations.h"
 #include "core/batch/summarylog.h"
 #include "core/errors/errortext.h"
-#include "core/filelist/clscollection.h"
-#include "core/patterns/renameonefile.h"
 #include "core/patterns/renamesettings.h"
 #include "core/patterns/taggingsettings.h"
 #include "core/settings/readsetting.h"
@@ -32,13 +29,6 @@ RunTexts TextsOf(RunKind kind)
                 QStringLiteral("Do you want to tag selected files?"), QStringLiteral("Confirm tagging process")};
     return {Settings::Dialogs::RenameProcess, Settings::Dialogs::RenameSummary,
             QStringLiteral("Do you want to rename selected files?"), QStringLiteral("Confirm renaming process")};
-}
-
-BatchFileOutcome NotInList()
-{
-    BatchFileOutcome outcome;
-    outcome.error = FileError::other(QStringLiteral("The file is no longer in the list."));
-    return outcome;
 }
 } // namespace
 
@@ -68,13 +58,8 @@ GoOutcome RunController::Go(const QStringList& selectedKeys, const QString& patt
     }
     m_lastRecordPath = record.path();
 
-    clsCollection& collection = m_env.collection;
-    BatchRun run(selectedKeys, makeOperation(pattern), record, [&collection](const QString& key) {
-        const clsID3* tag = collection.item(key);
-        return tag ? tag->Filename() : key;
-    });
-    m_env.presenter.present(run, m_kind, [this, &selectedKeys](qsizetype index, qsizetype, const QString&,
-                                                                const QString&) {
+    BatchRun run(selectedKeys, makeOperation(pattern), record, CollectionPathOf(m_env.collection));
+    m_env.presenter.present(run, m_kind, [this, &selectedKeys](qsizetype index, qsizetype, const FileOutcome&) {
         if (m_refreshRow)
             m_refreshRow(selectedKeys.at(index));
     });
@@ -111,16 +96,7 @@ BatchRun::Operation TagRunController::makeOperation(const QString& pattern)
 {
     // One snapshot of the settings for the whole run: the window is modal
     // meanwhile, so nothing can change them.
-    auto settings = std::make_shared<const TaggingSettings>(TaggingSettings::read(m_env.ini));
-    return [this, settings, pattern](const QString& key) {
-        clsID3* tag = m_env.collection.item(key);
-        if (!tag)
-            return NotInList();
-        const ManualValues manual = m_manualValues ? m_manualValues() : DefaultManualValues();
-        BatchFileOutcome outcome;
-        outcome.resultLine = TagOneFile(*tag, manual, pattern, TagOneFileSwitches::tagRun(), *settings);
-        return outcome;
-    };
+    return TagRunOperation(m_env.collection, {TaggingSettings::read(m_env.ini), pattern, m_manualValues});
 }
 
 RenameRunController::RenameRunController(RunEnvironment environment)
@@ -130,25 +106,9 @@ RenameRunController::RenameRunController(RunEnvironment environment)
 
 BatchRun::Operation RenameRunController::makeOperation(const QString& pattern)
 {
-    RenameSettings read = RenameSettings::read(m_env.ini);
+    RenameSettings settings = RenameSettings::read(m_env.ini);
     // The panel's check box shows "delete empty folders" checked while the
     // key is missing; the run does what the box shows.
-    read.deleteEmptyFolders = ReadFlag(m_env.ini, Settings::Rename::DeleteEmptyFoldersInPanel);
-    auto settings = std::make_shared<const RenameSettings>(std::move(read));
-    // Folders made or checked once per run, not once per file.
-    auto knownFolders = std::make_shared<KnownFolders>();
-    return [this, settings, knownFolders, pattern](const QString& key) {
-        clsID3* tag = m_env.collection.item(key);
-        if (!tag)
-            return NotInList();
-        const QString oldPath = tag->Filename();
-        QString line;
-        BatchFileOutcome outcome;
-        outcome.newPath = RenameOneFile(*tag, pattern, false, *settings, line, knownFolders.get());
-        outcome.resultLine = line;
-        // The duplicate test of later loads must see the file under its new name.
-        if (tag->Filename() != oldPath)
-            m_env.collection.pathChanged(key, oldPath);
-        return outcome;
-    };
+    settings.deleteEmptyFolders = ReadFlag(m_env.ini, Settings::Rename::DeleteEmptyFoldersInPanel);
+    return RenameRunOperation(m_env.collection, {std::move(settings), pattern});
 }

@@ -23,13 +23,12 @@ void ProgressViewPresenter::present(BatchRun& run, RunKind kind, const BatchRun:
 {
     m_view.begin(kind, run.count());
     run.onFileStarted([this](qsizetype, qsizetype, const QString& path) { m_view.setFile(path); });
-    run.onFileFinished([this, &run, kind, afterFile](qsizetype index, qsizetype count, const QString& line,
-                                                      const QString& newPath) {
+    run.onFileFinished([this, &run, kind, afterFile](qsizetype index, qsizetype count, const FileOutcome& outcome) {
         if (kind == RunKind::Rename)
-            m_view.setNewPath(newPath);
+            m_view.setNewPath(outcome.newPath);
         m_view.setProgress(index + 1, count);
         if (afterFile)
-            afterFile(index, count, line, newPath);
+            afterFile(index, count, outcome);
         TakeRequests(m_view, run);
     });
     run.setYield([this, &run] {

@@ -1,5 +1,6 @@
 #include "core/batch/batchrun.h"
 
+#include "core/errors/errortext.h"
 #include "core/text/resultline.h"
 #include "core/textfiles/textfile.h"
 
@@ -22,9 +23,9 @@ QStringList Paths(int count)
     return paths;
 }
 
-BatchFileOutcome Tagged(const QString& path)
+FileOutcome Tagged(const QString& path)
 {
-    return {ResultLine(path, true, kTaggedMessage), {}, {}};
+    return FileOutcome::success(path, kTaggedMessage);
 }
 
 QStringList RecordLines(const QString& path)
@@ -92,7 +93,7 @@ TEST_F(RecordedRun, StopsBetweenFilesAfterTheFileInHand)
         int operations = 0;
         BatchRun run(Paths(5), [&](const QString& path) { ++operations; return Tagged(path); }, file, {},
                      QLocale::c());
-        run.onFileFinished([&](qsizetype index, qsizetype, const QString&, const QString&) {
+        run.onFileFinished([&](qsizetype index, qsizetype, const FileOutcome&) {
             if (index + 1 == stopAfter)
                 run.requestStop();
         });
@@ -110,7 +111,7 @@ TEST_F(RecordedRun, PauseHoldsTheLoopUntilResumed)
     BatchRun run(Paths(4), Tagged, record, {}, QLocale::c());
     int pausedYields = 0;
     run.onFileStarted([&](qsizetype, qsizetype, const QString&) { EXPECT_FALSE(run.isPaused()); });
-    run.onFileFinished([&](qsizetype index, qsizetype, const QString&, const QString&) {
+    run.onFileFinished([&](qsizetype index, qsizetype, const FileOutcome&) {
         if (index == 1)
             run.setPaused(true);
     });
@@ -129,7 +130,7 @@ TEST_F(RecordedRun, PauseHoldsTheLoopUntilResumed)
 TEST_F(RecordedRun, AbortWhilePausedEndsThePauseAndTheRun)
 {
     BatchRun run(Paths(4), Tagged, record, {}, QLocale::c());
-    run.onFileFinished([&](qsizetype index, qsizetype, const QString&, const QString&) {
+    run.onFileFinished([&](qsizetype index, qsizetype, const FileOutcome&) {
         if (index == 1)
             run.setPaused(true);
     });
@@ -145,14 +146,14 @@ TEST_F(RecordedRun, AbortWhilePausedEndsThePauseAndTheRun)
     EXPECT_TRUE(recorded[2].startsWith(QStringLiteral("Time elapsed: ")));
 }
 
-TEST_F(RecordedRun, MissingResultLineBecomesAnErrorLine)
+TEST_F(RecordedRun, OutcomeWithoutAPathNamesTheItemsPath)
 {
     // Items are keys; the path is looked up at the file's turn.
     const QStringList keys = {QStringLiteral("K0000001"), QStringLiteral("K0000002")};
     auto pathOf = [](const QString& key) { return QStringLiteral("/music/") + key + QStringLiteral(".mp3"); };
     auto operation = [&](const QString& key) {
         if (key == keys[0])
-            return BatchFileOutcome{std::nullopt, FileError::system(ENOENT), {}};
+            return FileOutcome::failure({}, ErrorText(FileError::system(ENOENT)));
         return Tagged(pathOf(key));
     };
     BatchRun run(keys, operation, record, pathOf, QLocale::c());
@@ -174,21 +175,29 @@ TEST_F(RecordedRun, EachLineIsOnDiskBeforeTheNextFileStarts)
     run.runAll();
 }
 
-TEST_F(RecordedRun, FinishedCallbackGetsTheLineAndTheNewPath)
+TEST_F(RecordedRun, FinishedCallbackGetsTheOutcomeWithItsNewPath)
 {
+    // The second file fails before it moves: its new path is its old one.
     auto rename = [](const QString& path) {
+        if (path.endsWith(u"1.mp3"))
+            return FileOutcome::failure(path, QStringLiteral("DLLError (File exists)"));
         const QString moved = QString(path).replace(QStringLiteral("/music/"), QStringLiteral("/sorted/"));
-        return BatchFileOutcome{ResultLine(path, true, kRenamedMessage), {}, moved};
+        return FileOutcome::success(moved, kRenamedMessage, moved);
     };
-    QStringList newPaths, recorded;
+    QList<FileOutcome> outcomes;
     BatchRun run(Paths(2), rename, record, {}, QLocale::c());
-    run.onFileFinished([&](qsizetype, qsizetype, const QString& line, const QString& newPath) {
-        recorded << line;
-        newPaths << newPath;
-    });
+    run.onFileFinished([&](qsizetype, qsizetype, const FileOutcome& outcome) { outcomes << outcome; });
     run.runAll();
-    EXPECT_EQ(newPaths, (QStringList{QStringLiteral("/sorted/song 0.mp3"), QStringLiteral("/sorted/song 1.mp3")}));
-    EXPECT_EQ(recorded[1], QStringLiteral("/music/song 1.mp3 - [OK] File moved/renamed successfully."));
+    ASSERT_EQ(outcomes.size(), 2);
+    EXPECT_TRUE(outcomes[0].succeeded);
+    EXPECT_EQ(outcomes[0].newPath, QStringLiteral("/sorted/song 0.mp3"));
+    EXPECT_FALSE(outcomes[1].succeeded);
+    EXPECT_EQ(outcomes[1].newPath, QStringLiteral("/music/song 1.mp3"));
+    const QStringList recorded = lines();
+    EXPECT_EQ(recorded[0], QStringLiteral("/sorted/song 0.mp3 - [OK] File moved/renamed successfully."));
+    EXPECT_EQ(recorded[1], QStringLiteral("/music/song 1.mp3 - [ERROR] DLLError (File exists)"));
+    EXPECT_EQ(recorded[0], outcomes[0].line());
+    EXPECT_EQ(recorded[1], outcomes[1].line());
 }
 
 TEST_F(RecordedRun, StepByStepThenFinishOnce)

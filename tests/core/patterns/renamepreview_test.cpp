@@ -55,28 +55,25 @@ TEST_F(RenamePreview, GivesTheLinesOfTheRealRunWithoutTouchingAnything)
 {
     const QStringList before = Entries(m_dir.path());
     RenamePreviewRun preview(QStringLiteral("%ti"), m_settings);
-    QStringList previewLines;
-    for (auto& tag : m_tags) {
-        QString line;
-        preview.preview(*tag, line);
-        previewLines.append(line);
-    }
+    QList<FileOutcome> previews;
+    for (auto& tag : m_tags)
+        previews.append(preview.preview(*tag));
     EXPECT_EQ(Entries(m_dir.path()), before);
 
     KnownFolders known;
+    QList<FileOutcome> real;
     QStringList realLines;
     for (auto& tag : m_tags) {
-        QString line;
-        RenameOneFile(*tag, QStringLiteral("%ti"), false, m_settings, line, &known);
-        realLines.append(line);
+        real.append(RenameOneFile(*tag, QStringLiteral("%ti"), false, m_settings, &known));
+        realLines.append(real.last().line());
     }
-    ASSERT_EQ(previewLines.size(), realLines.size());
-    for (qsizetype i = 0; i < realLines.size(); ++i) {
+    ASSERT_EQ(previews.size(), real.size());
+    for (qsizetype i = 0; i < real.size(); ++i) {
         // A preview's success names the old path; the real run's the new one.
-        const bool realOk = realLines[i].contains(QStringLiteral(" - [OK] "));
-        EXPECT_EQ(previewLines[i].contains(QStringLiteral(" - [OK] ")), realOk) << previewLines[i].toStdString();
-        if (!realOk) {
-            EXPECT_EQ(previewLines[i], realLines[i]);
+        EXPECT_EQ(previews[i].succeeded, real[i].succeeded) << previews[i].line().toStdString();
+        EXPECT_EQ(previews[i].newPath, real[i].newPath) << previews[i].line().toStdString();
+        if (!real[i].succeeded) {
+            EXPECT_EQ(previews[i].line(), realLines[i]);
         }
     }
     EXPECT_EQ(realLines[2], ResultLine(path("c.mp3"), false, QStringLiteral("DLLError (File exists)")));

@@ -109,7 +109,7 @@ TEST(TagOneFile, PreviewSwitches)
         clsID3 tag;
         tag.setFilename(path);
         fillFields(tag);
-        EXPECT_EQ(TagOneFile(tag, c.values, u8(c.pattern), c.switches, c.settings), QString()) << c.what;
+        EXPECT_EQ(TagOneFile(tag, c.values, u8(c.pattern), c.switches, c.settings), FileOutcome()) << c.what;
         EXPECT_EQ(fieldsOf(tag), u8(c.expected)) << c.what;
         EXPECT_EQ(tag.Composer, QStringLiteral("Composer")) << c.what;
         EXPECT_FALSE(QFile::exists(path)) << c.what;
@@ -150,7 +150,7 @@ TEST(TagOneFile, PreviewLeavesTheFileUntouched)
     tag.setFilename(path);
     EXPECT_EQ(TagOneFile(tag, manual({{2, "Album"}}), QStringLiteral("%ar - %ti"), TagOneFileSwitches::preview(),
                          settings),
-              QString());
+              FileOutcome());
     EXPECT_EQ(tag.Artist, QStringLiteral("Queen"));
     EXPECT_EQ(tag.Album, QStringLiteral("Album"));
     EXPECT_EQ(readFile(path), smallMp3());
@@ -164,8 +164,11 @@ TEST(TagOneFile, FileThatCannotBeOpenedGivesAnErrorLine)
     settings.getTagsFromPath = true;
     clsID3 tag;
     tag.setFilename(path);
-    const QString line = TagOneFile(tag, manual({{2, "Album"}}), QStringLiteral("%ar - %ti"),
-                                    TagOneFileSwitches::tagRun(), settings);
+    const FileOutcome outcome = TagOneFile(tag, manual({{2, "Album"}}), QStringLiteral("%ar - %ti"),
+                                           TagOneFileSwitches::tagRun(), settings);
+    EXPECT_FALSE(outcome.succeeded);
+    EXPECT_EQ(outcome.path, path);
+    const QString line = outcome.line();
     const QString prefix = path + QStringLiteral(" - [ERROR] ");
     EXPECT_TRUE(line.startsWith(prefix)) << line.toStdString();
     EXPECT_GT(line.size(), prefix.size()) << "the error text is missing";
@@ -205,10 +208,12 @@ TEST(TagOneFile, TagRunWritesOrReportsTheFailure)
     settings.id3v2Revision = 1;
     clsID3 tag;
     tag.setFilename(path);
-    const QString line = TagOneFile(tag, manual({{2, "Álbum"}, {4, "3"}}), QStringLiteral("%ar - %ti"),
-                                    TagOneFileSwitches::tagRun(), settings);
+    const FileOutcome outcome = TagOneFile(tag, manual({{2, "Álbum"}, {4, "3"}}), QStringLiteral("%ar - %ti"),
+                                           TagOneFileSwitches::tagRun(), settings);
+    const QString line = outcome.line();
     EXPECT_EQ(tag.Artist, QStringLiteral("Queen"));
     EXPECT_EQ(tag.Album, QStringLiteral("Álbum"));
+    EXPECT_EQ(outcome.succeeded, line.startsWith(path + QStringLiteral(" - [OK] "))) << line.toStdString();
     if (line == path + QStringLiteral(" - [OK] File tagged successfully.")) {
         EXPECT_EQ(mutagenFrames(path), QStringLiteral("4\nTPE1=Queen\nTIT2=Innuendo\nTALB=Álbum\nTRCK=3\n"));
     } else {

@@ -1,0 +1,68 @@
+#include "core/batch/runoperations.h"
+
+#include "core/filelist/clscollection.h"
+#include "core/patterns/folders.h"
+#include "core/patterns/renameonefile.h"
+#include "core/tags/clsid3.h"
+
+#include <memory>
+
+namespace {
+
+FileOutcome NotInList(const QString& key)
+{
+    return FileOutcome::failure(key, kNotInListMessage);
+}
+
+} // namespace
+
+QString PathInCollection(const clsCollection& collection, const QString& key)
+{
+    const clsID3* tag = collection.item(key);
+    return tag ? tag->Filename() : key;
+}
+
+BatchRun::PathOf CollectionPathOf(const clsCollection& collection)
+{
+    return [&collection](const QString& key) { return PathInCollection(collection, key); };
+}
+
+FileOutcome TagItem(clsCollection& collection, const QString& key, const ManualValues& manual,
+                    const QString& pattern, const TaggingSettings& settings)
+{
+    clsID3* tag = collection.item(key);
+    if (!tag)
+        return NotInList(key);
+    return TagOneFile(*tag, manual, pattern, TagOneFileSwitches::tagRun(), settings);
+}
+
+FileOutcome RenameItem(clsCollection& collection, const QString& key, const QString& pattern,
+                       const RenameSettings& settings, KnownFolders& knownFolders)
+{
+    clsID3* tag = collection.item(key);
+    if (!tag)
+        return NotInList(key);
+    const QString oldPath = tag->Filename();
+    const FileOutcome outcome = RenameOneFile(*tag, pattern, false, settings, &knownFolders);
+    if (tag->Filename() != oldPath)
+        collection.pathChanged(key, oldPath);
+    return outcome;
+}
+
+BatchRun::Operation TagRunOperation(clsCollection& collection, TagRunSnapshot snapshot)
+{
+    auto run = std::make_shared<const TagRunSnapshot>(std::move(snapshot));
+    return [&collection, run](const QString& key) {
+        const ManualValues manual = run->manualValues ? run->manualValues() : DefaultManualValues();
+        return TagItem(collection, key, manual, run->pattern, run->settings);
+    };
+}
+
+BatchRun::Operation RenameRunOperation(clsCollection& collection, RenameRunSnapshot snapshot)
+{
+    auto run = std::make_shared<const RenameRunSnapshot>(std::move(snapshot));
+    auto knownFolders = std::make_shared<KnownFolders>();
+    return [&collection, run, knownFolders](const QString& key) {
+        return RenameItem(collection, key, run->pattern, run->settings, *knownFolders);
+    };
+}
