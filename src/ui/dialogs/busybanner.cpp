@@ -3,6 +3,7 @@
 #include "ui/common/icons.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyle>
@@ -20,11 +21,11 @@ BannerLook lookOf(int mode)
 {
     switch (mode) {
     case 1:
-        return {IconName::Renaming, "Renaming files"};
+        return {IconName::Renaming, QT_TRANSLATE_NOOP("BusyBanner", "Renaming files")};
     case 2:
-        return {IconName::OpenFolder, "Opening files"};
+        return {IconName::OpenFolder, QT_TRANSLATE_NOOP("BusyBanner", "Opening files")};
     default:
-        return {IconName::Tagging, "Tagging files"};
+        return {IconName::Tagging, QT_TRANSLATE_NOOP("BusyBanner", "Tagging files")};
     }
 }
 
@@ -57,6 +58,6 @@ QPixmap BusyBanner(int mode, int width, const QPalette& palette)
     painter.setFont(font);
     painter.setPen(palette.color(QPalette::HighlightedText));
     painter.drawText(QRect(48, 0, width - 56, kHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                     QString::fromLatin1(look.title));
+                     QCoreApplication::translate("BusyBanner", look.title));
     return pixmap;
 }

@@ -81,7 +81,7 @@ void frmBusyDialog::buildLines()
     auto* addon = new QVBoxLayout(m_pctAddon);
     addon->setContentsMargins(0, 6, 0, 0);
     addon->setSpacing(2);
-    m_lblAction2 = boldLabel(QStringLiteral("To:"), "lblAction2", m_pctAddon);
+    m_lblAction2 = boldLabel(tr("To:"), "lblAction2", m_pctAddon);
     m_lblFile2 = fileLine("lblFile2", m_pctAddon);
     addon->addWidget(m_lblAction2);
     addon->addWidget(m_lblFile2);
@@ -100,10 +100,10 @@ void frmBusyDialog::buildProgressBlock()
     m_prgBar->setTextVisible(false);
     block->addWidget(m_prgBar);
 
-    m_cmdPause = new QPushButton(QStringLiteral("&Pause"), m_pctBar);
+    m_cmdPause = new QPushButton(tr("&Pause"), m_pctBar);
     m_cmdPause->setObjectName(QStringLiteral("cmdPause"));
     m_cmdPause->setDefault(true);
-    m_cmdAbort = new QPushButton(QStringLiteral("&Abort"), m_pctBar);
+    m_cmdAbort = new QPushButton(tr("&Abort"), m_pctBar);
     m_cmdAbort->setObjectName(QStringLiteral("cmdAbort"));
     connect(m_cmdPause, &QPushButton::clicked, this, &frmBusyDialog::cmdPause_Click);
     connect(m_cmdAbort, &QPushButton::clicked, this, &frmBusyDialog::reject);
@@ -120,7 +120,7 @@ void frmBusyDialog::prepare(int mode)
     m_mode = mode;
     m_paused = false;
     m_runEnded = false;
-    m_cmdPause->setText(QStringLiteral("&Pause"));
+    m_cmdPause->setText(tr("&Pause"));
     m_lblFile->clear();
     m_lblFile2->clear();
     m_prgBar->setRange(0, 1);
@@ -128,16 +128,16 @@ void frmBusyDialog::prepare(int mode)
 
     switch (mode) {
     case RenameRun:
-        setWindowTitle(QStringLiteral("Renaming Files..."));
-        m_lblAction->setText(QStringLiteral("Moving/Renaming File:"));
+        setWindowTitle(tr("Renaming Files..."));
+        m_lblAction->setText(tr("Moving/Renaming File:"));
         break;
     case Opening:
-        setWindowTitle(QStringLiteral("Opening Files..."));
-        m_lblAction->setText(QStringLiteral("Opening File:"));
+        setWindowTitle(tr("Opening Files..."));
+        m_lblAction->setText(tr("Opening File:"));
         break;
     default:
-        setWindowTitle(QStringLiteral("Tagging Files..."));
-        m_lblAction->setText(QStringLiteral("Tagging File:"));
+        setWindowTitle(tr("Tagging Files..."));
+        m_lblAction->setText(tr("Tagging File:"));
         break;
     }
     m_pctHeader->setPixmap(BusyBanner(mode, kDialogWidth, palette()));
@@ -251,7 +251,7 @@ void frmBusyDialog::showFileLine(QLabel* label, const QString& text)
 void frmBusyDialog::cmdPause_Click()
 {
     m_paused = !m_paused;
-    m_cmdPause->setText(m_paused ? QStringLiteral("Resume") : QStringLiteral("Pause"));
+    m_cmdPause->setText(m_paused ? tr("Resume") : tr("Pause"));
     if (m_run)
         m_run->setPaused(m_paused);
     if (!m_paused)
@@ -265,8 +265,7 @@ void frmBusyDialog::reject()
         // until it is answered.
         const bool wasPaused = m_paused;
         m_paused = true;
-        const bool abort = m_prompter.askYesNo(this, QStringLiteral("Abort process"),
-                                               QStringLiteral("Do you want to abort the process?"));
+        const bool abort = m_prompter.askYesNo(this, tr("Abort process"), tr("Do you want to abort the process?"));
         m_paused = wasPaused;
         if (!abort) {
             if (!m_paused)

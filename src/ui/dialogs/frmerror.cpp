@@ -22,7 +22,7 @@ frmError::frmError(const QString& message, QWidget* owner)
     m_pctIcon->setObjectName(QStringLiteral("pctIcon"));
     m_pctIcon->setPixmap(LorvaneIcon(IconName::Error).pixmap(QSize(17, 17), devicePixelRatioF()));
 
-    m_lblCaption = new QLabel(QStringLiteral("Following error has occured:"), this);
+    m_lblCaption = new QLabel(tr("Following error has occured:"), this);
     m_lblCaption->setObjectName(QStringLiteral("lblCaption"));
 
     m_txtError = new QPlainTextEdit(message, this);
@@ -32,7 +32,7 @@ frmError::frmError(const QString& message, QWidget* owner)
     m_txtError->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtError->setFont(MonospaceFont(9));
 
-    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdOK = new QPushButton(tr("&OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);

@@ -3,6 +3,7 @@
 #include "core/errors/errortext.h"
 #include "ui/dialogs/prompter.h"
 
+#include <QCoreApplication>
 #include <QDir>
 
 void ReportSettingsWriteFailure(Prompter& prompter, QWidget* parent, const QString& title, const QString& path,
@@ -12,7 +13,8 @@ void ReportSettingsWriteFailure(Prompter& prompter, QWidget* parent, const QStri
     if (reason.isEmpty())
         reason = ErrorText(error);
     prompter.inform(parent, title,
-                    QStringLiteral("The settings could not be written to \"%1\".\n\n%2")
+                    QCoreApplication::translate("SettingsWriteFailure",
+                                                "The settings could not be written to \"%1\".\n\n%2")
                         .arg(QDir::toNativeSeparators(path), reason),
                     QMessageBox::Warning);
 }

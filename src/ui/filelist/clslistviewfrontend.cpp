@@ -84,10 +84,10 @@ void clsListViewFrontend::setUpView()
 
 void clsListViewFrontend::buildColumnsMenu()
 {
-    m_columnsMenu = new QMenu(QStringLiteral("&Columns"));
+    m_columnsMenu = new QMenu(tr("&Columns"));
     m_columnsMenu->setObjectName(QStringLiteral("mnuColumns"));
     for (int column = FileListColumns::Artist; column < FileListColumns::kCount; ++column) {
-        QAction* action = m_columnsMenu->addAction(QStringLiteral("Show ") + FileListColumns::caption(column));
+        QAction* action = m_columnsMenu->addAction(tr("Show %1").arg(FileListColumns::caption(column)));
         action->setObjectName(QStringLiteral("mnuShow_") + FileListColumns::key(column));
         action->setCheckable(true);
         action->setChecked(true);
@@ -100,7 +100,7 @@ void clsListViewFrontend::buildColumnsMenu()
         m_showActions.push_back(action);
     }
     m_columnsMenu->addSeparator();
-    QAction* byDefault = m_columnsMenu->addAction(QStringLiteral("Sort by &default"));
+    QAction* byDefault = m_columnsMenu->addAction(tr("Sort by &default"));
     byDefault->setObjectName(QStringLiteral("mnuSortByDefault"));
     connect(byDefault, &QAction::triggered, this, &clsListViewFrontend::sortByDefault);
 }
@@ -109,18 +109,18 @@ void clsListViewFrontend::buildItemMenu()
 {
     m_itemMenu = new QMenu();
     m_itemMenu->setObjectName(QStringLiteral("mp3Menu"));
-    QAction* edit = m_itemMenu->addAction(QStringLiteral("Edit Entry"));
+    QAction* edit = m_itemMenu->addAction(tr("Edit Entry"));
     edit->setObjectName(QStringLiteral("mnuEditEntry"));
     connect(edit, &QAction::triggered, this, [this] { editCell(m_editRow, m_editColumn); });
-    QAction* all = m_itemMenu->addAction(QStringLiteral("Select All"));
+    QAction* all = m_itemMenu->addAction(tr("Select All"));
     all->setObjectName(QStringLiteral("mnuSelectAll"));
     connect(all, &QAction::triggered, this, &clsListViewFrontend::selectAllItems);
     m_itemMenu->addSeparator();
-    QAction* play = m_itemMenu->addAction(QStringLiteral("Open In External Player"));
+    QAction* play = m_itemMenu->addAction(tr("Open In External Player"));
     play->setObjectName(QStringLiteral("mnuOpenInExternalPlayer"));
     connect(play, &QAction::triggered, this, &clsListViewFrontend::openInExternalPlayer);
     m_itemMenu->addSeparator();
-    QAction* info = m_itemMenu->addAction(QStringLiteral("View MPEG Info..."));
+    QAction* info = m_itemMenu->addAction(tr("View MPEG Info..."));
     info->setObjectName(QStringLiteral("mnuViewMpegInfo"));
     connect(info, &QAction::triggered, this, [this] {
         const QString key = keyAt(m_view->currentIndex().row());

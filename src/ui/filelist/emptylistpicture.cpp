@@ -1,5 +1,6 @@
 #include "ui/filelist/emptylistpicture.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -58,6 +59,6 @@ QPixmap EmptyListPicture(const QPalette& palette, qreal devicePixelRatio)
     painter.setFont(font);
     painter.setPen(ink);
     painter.drawText(QRect(0, 102, kWidth, kHeight - 102), Qt::AlignHCenter | Qt::AlignTop,
-                     QStringLiteral("Drop MP3 files or folders here"));
+                     QCoreApplication::translate("EmptyListPicture", "Drop MP3 files or folders here"));
     return picture;
 }

@@ -4,6 +4,7 @@
 #include "core/tags/clsid3.h"
 #include "core/tags/mpeginfotext.h"
 
+#include <QCoreApplication>
 #include <QEvent>
 #include <QFileInfo>
 #include <QFontMetrics>
@@ -51,7 +52,7 @@ protected:
         painter.setFont(font);
         painter.setPen(palette().color(QPalette::HighlightedText));
         painter.drawText(rect().adjusted(16, 0, -16, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                         QStringLiteral("MPEG Info"));
+                         QCoreApplication::translate("frmMPEGInfo", "MPEG Info"));
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(rect().bottomLeft(), rect().bottomRight());
     }
@@ -68,7 +69,7 @@ frmMPEGInfo::frmMPEGInfo(clsID3& tag, QWidget* parent, const QLocale& locale)
     : QDialog(parent), m_tag(tag), m_locale(locale)
 {
     setObjectName(QStringLiteral("frmMPEGInfo"));
-    setWindowTitle(QStringLiteral("MPEG Info"));
+    setWindowTitle(tr("MPEG Info"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     buildWindow();
@@ -105,7 +106,7 @@ void frmMPEGInfo::buildWindow()
     auto* buttons = new QHBoxLayout(pctButtons);
     buttons->setContentsMargins(0, 0, 0, 0);
     buttons->addStretch();
-    cmdOK = new QPushButton(QStringLiteral("&OK"), pctButtons);
+    cmdOK = new QPushButton(tr("&OK"), pctButtons);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
@@ -128,16 +129,16 @@ QWidget* frmMPEGInfo::buildValueRows()
     grid->setColumnMinimumWidth(0, kCaptionWidth);
 
     // Three groups: the file, the stream, the tags.
-    txtFileSize = addValueRow(grid, 0, 5, QStringLiteral("File Size:"), QStringLiteral("txtFileSize"));
-    txtLength = addValueRow(grid, 1, 3, QStringLiteral("Length:"), QStringLiteral("txtLength"));
+    txtFileSize = addValueRow(grid, 0, 5, tr("File Size:"), QStringLiteral("txtFileSize"));
+    txtLength = addValueRow(grid, 1, 3, tr("Length:"), QStringLiteral("txtLength"));
     grid->setRowMinimumHeight(2, kGroupGap);
-    txtMPEGVersion = addValueRow(grid, 3, 4, QStringLiteral("Version: "), QStringLiteral("txtMPEGVersion"));
-    txtBitRate = addValueRow(grid, 4, 0, QStringLiteral("BitRate:"), QStringLiteral("txtBitRate"));
-    txtSampleRate = addValueRow(grid, 5, 1, QStringLiteral("SampleRate:"), QStringLiteral("txtSampleRate"));
-    txtChannelMode = addValueRow(grid, 6, 2, QStringLiteral("Channel Mode:"), QStringLiteral("txtChannelMode"));
+    txtMPEGVersion = addValueRow(grid, 3, 4, tr("Version: "), QStringLiteral("txtMPEGVersion"));
+    txtBitRate = addValueRow(grid, 4, 0, tr("BitRate:"), QStringLiteral("txtBitRate"));
+    txtSampleRate = addValueRow(grid, 5, 1, tr("SampleRate:"), QStringLiteral("txtSampleRate"));
+    txtChannelMode = addValueRow(grid, 6, 2, tr("Channel Mode:"), QStringLiteral("txtChannelMode"));
     grid->setRowMinimumHeight(7, kGroupGap);
-    txtID3v1 = addValueRow(grid, 8, 6, QStringLiteral("ID3v1:"), QStringLiteral("txtID3v1"));
-    txtID3v2 = addValueRow(grid, 9, 7, QStringLiteral("ID3v2:"), QStringLiteral("txtID3v2"));
+    txtID3v1 = addValueRow(grid, 8, 6, tr("ID3v1:"), QStringLiteral("txtID3v1"));
+    txtID3v2 = addValueRow(grid, 9, 7, tr("ID3v2:"), QStringLiteral("txtID3v2"));
     return box;
 }
 

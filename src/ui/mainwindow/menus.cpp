@@ -39,20 +39,20 @@ void frmMain::buildMenus()
 
 void frmMain::buildFileMenu()
 {
-    QMenu* file = addMenu(menuBar(), QStringLiteral("&File"), "mnuFile");
-    QAction* openFiles = addItem(file, QStringLiteral("&Open MP3 File(s)..."), "mnuOpenFiles", 0);
+    QMenu* file = addMenu(menuBar(), tr("&File"), "mnuFile");
+    QAction* openFiles = addItem(file, tr("&Open MP3 File(s)..."), "mnuOpenFiles", 0);
     openFiles->setShortcut(QKeySequence::Open);
-    QAction* addFiles = addItem(file, QStringLiteral("&Add MP3 File(s)..."), "mnuAddFiles", 1);
+    QAction* addFiles = addItem(file, tr("&Add MP3 File(s)..."), "mnuAddFiles", 1);
     file->addSeparator();
-    QAction* openFolder = addItem(file, QStringLiteral("O&pen MP3 Files From Folder..."), "mnuOpenFolder", 2);
+    QAction* openFolder = addItem(file, tr("O&pen MP3 Files From Folder..."), "mnuOpenFolder", 2);
     openFolder->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_O));
-    QAction* addFolder = addItem(file, QStringLiteral("A&dd MP3 Files From Folder..."), "mnuAddFolder", 3);
+    QAction* addFolder = addItem(file, tr("A&dd MP3 Files From Folder..."), "mnuAddFolder", 3);
     file->addSeparator();
-    m_mnuExport = file->addMenu(QStringLiteral("&Export MP3 List To"));
+    m_mnuExport = file->addMenu(tr("&Export MP3 List To"));
     m_mnuExport->setObjectName(QStringLiteral("mnuExport"));
-    QAction* exportTxt = addItem(m_mnuExport, QStringLiteral("&TXT..."), "mnuExportTXT");
+    QAction* exportTxt = addItem(m_mnuExport, tr("&TXT..."), "mnuExportTXT");
     file->addSeparator();
-    QAction* exitItem = addItem(file, QStringLiteral("E&xit"), "mnuExit", 4);
+    QAction* exitItem = addItem(file, tr("E&xit"), "mnuExit", 4);
     exitItem->setShortcut(QKeySequence::Quit);
 
     connect(openFiles, &QAction::triggered, this, [this] { OpenFiles(false); });
@@ -65,12 +65,12 @@ void frmMain::buildFileMenu()
 
 void frmMain::buildOptionsMenu()
 {
-    QMenu* options = addMenu(menuBar(), QStringLiteral("&Options"), "mnuOptions");
-    QAction* tagSubstitutions = addItem(options, QStringLiteral("T&ag Substitutions..."), "mnuTagSubstitutions");
+    QMenu* options = addMenu(menuBar(), tr("&Options"), "mnuOptions");
+    QAction* tagSubstitutions = addItem(options, tr("T&ag Substitutions..."), "mnuTagSubstitutions");
     QAction* renameSubstitutions =
-        addItem(options, QStringLiteral("File-R&ename Substitutions..."), "mnuRenameSubstitutions");
+        addItem(options, tr("File-R&ename Substitutions..."), "mnuRenameSubstitutions");
     options->addSeparator();
-    QAction* settings = addItem(options, QStringLiteral("&Settings..."), "mnuSettings", 5);
+    QAction* settings = addItem(options, tr("&Settings..."), "mnuSettings", 5);
     settings->setShortcut(QKeySequence::Preferences);
 
     connect(tagSubstitutions, &QAction::triggered, this, [this] { showSubstitutions(false); });
@@ -80,10 +80,10 @@ void frmMain::buildOptionsMenu()
 
 void frmMain::buildViewMenu()
 {
-    QMenu* view = addMenu(menuBar(), QStringLiteral("&View"), "mnuView");
+    QMenu* view = addMenu(menuBar(), tr("&View"), "mnuView");
     m_mnuView = view;
-    m_mnuTagMode = addItem(view, QStringLiteral("&Tag Mode"), "mnuTagMode");
-    m_mnuRenameMode = addItem(view, QStringLiteral("File-&Rename Mode"), "mnuRenameMode");
+    m_mnuTagMode = addItem(view, tr("&Tag Mode"), "mnuTagMode");
+    m_mnuRenameMode = addItem(view, tr("File-&Rename Mode"), "mnuRenameMode");
     m_mnuTagMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_1));
     m_mnuRenameMode->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_2));
     m_modeGroup = new QActionGroup(this);
@@ -100,8 +100,8 @@ void frmMain::buildViewMenu()
 
 void frmMain::buildHelpMenu()
 {
-    QMenu* help = addMenu(menuBar(), QStringLiteral("&Help"), "mnuHelp");
-    QAction* about = addItem(help, QStringLiteral("&About..."), "mnuAbout", 10);
+    QMenu* help = addMenu(menuBar(), tr("&Help"), "mnuHelp");
+    QAction* about = addItem(help, tr("&About..."), "mnuAbout", 10);
     connect(about, &QAction::triggered, this, &frmMain::showAbout);
 }
 
@@ -114,18 +114,18 @@ void frmMain::buildPopupMenus()
     // others once the list exists.
     const QString emptyList = QStringLiteral("mp3Menu-f");
     pop.addMenu(emptyList);
-    pop.addEntry(emptyList, QStringLiteral("Add MP3 Files..."), 1, QStringLiteral("mnuAddMenu_LVW(0)"));
-    pop.addEntry(emptyList, QStringLiteral("Add MP3 Files From Folder..."), 3, QStringLiteral("mnuAddMenu_LVW(1)"));
+    pop.addEntry(emptyList, tr("Add MP3 Files..."), 1, QStringLiteral("mnuAddMenu_LVW(0)"));
+    pop.addEntry(emptyList, tr("Add MP3 Files From Folder..."), 3, QStringLiteral("mnuAddMenu_LVW(1)"));
 
     const QString files = QStringLiteral("addmenu_files");
     pop.addMenu(files);
-    pop.addEntry(files, QStringLiteral("Open MP3 Files..."), 0, QStringLiteral("mnuAddMenu_Files(0)"));
-    pop.addEntry(files, QStringLiteral("Add MP3 Files..."), 1, QStringLiteral("mnuAddMenu_Files(1)"));
+    pop.addEntry(files, tr("Open MP3 Files..."), 0, QStringLiteral("mnuAddMenu_Files(0)"));
+    pop.addEntry(files, tr("Add MP3 Files..."), 1, QStringLiteral("mnuAddMenu_Files(1)"));
 
     const QString folders = QStringLiteral("addmenu_folders");
     pop.addMenu(folders);
-    pop.addEntry(folders, QStringLiteral("Open MP3 Files From Folder..."), 2, QStringLiteral("mnuAddMenu_Folders(0)"));
-    pop.addEntry(folders, QStringLiteral("Add MP3 Files From Folder..."), 3, QStringLiteral("mnuAddMenu_Folders(1)"));
+    pop.addEntry(folders, tr("Open MP3 Files From Folder..."), 2, QStringLiteral("mnuAddMenu_Folders(0)"));
+    pop.addEntry(folders, tr("Add MP3 Files From Folder..."), 3, QStringLiteral("mnuAddMenu_Folders(1)"));
 
     connect(m_popMenu, &clsPopMenu::ItemClick, this, &frmMain::routePopupClick);
 }

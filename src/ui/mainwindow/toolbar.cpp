@@ -35,17 +35,17 @@ void frmMain::BuildToolbar()
     addToolBar(Qt::TopToolBarArea, m_tlbMainToolbar);
 
     // A press anywhere on a drop-down button opens its menu just below it.
-    QToolButton* addFiles = toolButton(m_tlbMainToolbar, "ADDFILES", "TLB_ADDFILES", QStringLiteral("Add File(s)"));
+    QToolButton* addFiles = toolButton(m_tlbMainToolbar, "ADDFILES", "TLB_ADDFILES", tr("Add File(s)"));
     addFiles->setMenu(m_popMenu->menu(QStringLiteral("addmenu_files")));
     addFiles->setPopupMode(QToolButton::InstantPopup);
     QToolButton* addFolder =
-        toolButton(m_tlbMainToolbar, "ADDFOLDER", "TLB_ADDFOLDER", QStringLiteral("Add Folder"));
+        toolButton(m_tlbMainToolbar, "ADDFOLDER", "TLB_ADDFOLDER", tr("Add Folder"));
     addFolder->setMenu(m_popMenu->menu(QStringLiteral("addmenu_folders")));
     addFolder->setPopupMode(QToolButton::InstantPopup);
     m_tlbMainToolbar->addSeparator();
-    QToolButton* settings = toolButton(m_tlbMainToolbar, "SETTINGS", "TLB_SETTINGS", QStringLiteral("Settings"));
+    QToolButton* settings = toolButton(m_tlbMainToolbar, "SETTINGS", "TLB_SETTINGS", tr("Settings"));
     connect(settings, &QToolButton::clicked, this, &frmMain::showSettings);
     m_tlbMainToolbar->addSeparator();
-    QToolButton* about = toolButton(m_tlbMainToolbar, "ABOUT", "TLB_ABOUT", QStringLiteral("About"));
+    QToolButton* about = toolButton(m_tlbMainToolbar, "ABOUT", "TLB_ABOUT", tr("About"));
     connect(about, &QToolButton::clicked, this, &frmMain::showAbout);
 }

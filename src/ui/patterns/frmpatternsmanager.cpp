@@ -50,15 +50,15 @@ PatternManagerDialog::PatternManagerDialog(PatternKind kind, const PatternDialog
     setObjectName(kind == PatternKind::Tagging ? QStringLiteral("frmPatternsTagging")
                                                : QStringLiteral("frmPatternsRename"));
     SetFixedDialogStyle(*this);
-    setWindowTitle(QStringLiteral("Manage Patterns"));
+    setWindowTitle(tr("Manage Patterns"));
     setWindowIcon(LorvaneIcon(IconName::Patterns));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(0, 0, 0, 8);
     pctHeader = new PatternBanner(
-        kind == PatternKind::Tagging ? QStringLiteral("Tagging Patterns") : QStringLiteral("Rename Patterns"),
-        QStringLiteral("Keep your patterns and choose the one to use."), this);
+        kind == PatternKind::Tagging ? tr("Tagging Patterns") : tr("Rename Patterns"),
+        tr("Keep your patterns and choose the one to use."), this);
     layout->addWidget(pctHeader);
 
     buildToolbarAndMenus();
@@ -69,7 +69,7 @@ PatternManagerDialog::PatternManagerDialog(PatternKind kind, const PatternDialog
     // The preview starts hidden; the stored choice shows it again when
     // there is something to preview.
     lvwPreview->hide();
-    lblShowPreview->setText(QStringLiteral("Show Preview \u00BB"));
+    lblShowPreview->setText(tr("Show Preview »"));
     if (ReadFlag(m_context.ini, Settings::System::TaggingPatternsPreview) && !previewKeys().isEmpty())
         togglePreview();
     updateToolbar();
@@ -87,11 +87,11 @@ QAction* PatternManagerDialog::makeAction(const QString& key, const QString& tex
 
 void PatternManagerDialog::buildToolbarAndMenus()
 {
-    actAdd = makeAction(QStringLiteral("ADD"), QStringLiteral("Add New Pattern"), 0);
-    actRemove = makeAction(QStringLiteral("REMOVE"), QStringLiteral("Remove Pattern"), 1);
-    actEdit = makeAction(QStringLiteral("EDIT"), QStringLiteral("Edit Pattern"), 2);
-    actMoveUp = makeAction(QStringLiteral("MOVEUP"), QStringLiteral("Move Up"), 3);
-    actMoveDown = makeAction(QStringLiteral("MOVEDOWN"), QStringLiteral("Move Down"), 4);
+    actAdd = makeAction(QStringLiteral("ADD"), tr("Add New Pattern"), 0);
+    actRemove = makeAction(QStringLiteral("REMOVE"), tr("Remove Pattern"), 1);
+    actEdit = makeAction(QStringLiteral("EDIT"), tr("Edit Pattern"), 2);
+    actMoveUp = makeAction(QStringLiteral("MOVEUP"), tr("Move Up"), 3);
+    actMoveDown = makeAction(QStringLiteral("MOVEDOWN"), tr("Move Down"), 4);
     connect(actAdd, &QAction::triggered, this, &PatternManagerDialog::commandAdd);
     connect(actRemove, &QAction::triggered, this, &PatternManagerDialog::commandRemove);
     connect(actEdit, &QAction::triggered, this, &PatternManagerDialog::commandEdit);
@@ -133,7 +133,7 @@ void PatternManagerDialog::buildLists()
     body->addWidget(tlbFSToolbar);
 
     lvwFStrings = MakeReportList(this, QStringLiteral("lvwFStrings"), 170);
-    lvwFStrings->setHeaderLabels({QStringLiteral("String"), QStringLiteral("Format")});
+    lvwFStrings->setHeaderLabels({tr("String"), tr("Format")});
     lvwFStrings->setColumnWidth(0, kListWidth / 2 - kColumnInset);
     lvwFStrings->setColumnWidth(1, kListWidth / 2 - kColumnInset);
     lvwFStrings->setContextMenuPolicy(Qt::NoContextMenu);
@@ -143,7 +143,7 @@ void PatternManagerDialog::buildLists()
     connect(lvwFStrings, &QTreeWidget::itemSelectionChanged, this, &PatternManagerDialog::rowSelected);
     body->addWidget(lvwFStrings);
 
-    lblFormattingString = new QLabel(QStringLiteral("[NONE]"), this);
+    lblFormattingString = new QLabel(tr("[NONE]"), this);
     lblFormattingString->setObjectName(QStringLiteral("lblFormattingString"));
     lblFormattingString->setTextFormat(Qt::PlainText);
     QFont larger = font();
@@ -178,11 +178,11 @@ void PatternManagerDialog::buildButtons()
         b->setAutoDefault(false);
         return b;
     };
-    cmdSettings = button("cmdSettings", QStringLiteral("&Settings"));
-    cmdSubstitutions = button("cmdSubstitutions", QStringLiteral("S&ubstitutions"));
-    cmdOK = button("cmdOK", QStringLiteral("&OK"));
+    cmdSettings = button("cmdSettings", tr("&Settings"));
+    cmdSubstitutions = button("cmdSubstitutions", tr("S&ubstitutions"));
+    cmdOK = button("cmdOK", tr("&OK"));
     cmdOK->setDefault(true);
-    cmdCancel = button("cmdCancel", QStringLiteral("&Cancel"));
+    cmdCancel = button("cmdCancel", tr("&Cancel"));
     cmdSettings->setEnabled(bool(m_context.openSettings));
     cmdSubstitutions->setEnabled(bool(m_context.openSubstitutions));
 
@@ -311,7 +311,7 @@ void PatternManagerDialog::updateToolbar()
     const int count = lvwFStrings->topLevelItemCount();
     const bool hasRow = row >= 0;
     if (!hasRow) {
-        lblFormattingString->setText(QStringLiteral("[NONE]"));
+        lblFormattingString->setText(tr("[NONE]"));
         // Each file's own tags show again.
         if (m_kind == PatternKind::Tagging)
             refreshPreview();
@@ -327,7 +327,7 @@ void PatternManagerDialog::togglePreview()
 {
     const bool show = lvwPreview->isHidden();
     lvwPreview->setVisible(show);
-    lblShowPreview->setText(show ? QStringLiteral("Hide Preview \u00AB") : QStringLiteral("Show Preview \u00BB"));
+    lblShowPreview->setText(show ? tr("Hide Preview «") : tr("Show Preview »"));
 }
 
 void PatternManagerDialog::openSettings()

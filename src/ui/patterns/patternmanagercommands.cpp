@@ -55,8 +55,8 @@ bool PatternManagerDialog::confirmRemove()
 {
     if (!ReadFlag(m_context.ini, Settings::Dialogs::DelPreset))
         return true;
-    const QString title = QStringLiteral("Delete confirmation");
-    const QString text = QStringLiteral("Are you sure to remove this preset?");
+    const QString title = tr("Delete confirmation");
+    const QString text = tr("Are you sure to remove this preset?");
     if (m_context.prompter)
         return m_context.prompter->askYesNo(this, title, text);
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Yes | QMessageBox::No, this);

@@ -53,7 +53,7 @@ void PatternManagerDialog::buildPreview()
     if (m_kind == PatternKind::Tagging) {
         buildTaggingPreviewColumns();
     } else {
-        lvwPreview->setHeaderLabels({QStringLiteral("Move/Rename"), QStringLiteral("To")});
+        lvwPreview->setHeaderLabels({tr("Move/Rename"), tr("To")});
         const int half = lvwPreview->width() / 2 - 25;
         lvwPreview->setColumnWidth(0, half);
         lvwPreview->setColumnWidth(1, half);

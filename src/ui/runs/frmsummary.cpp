@@ -5,6 +5,7 @@
 #include "ui/dialogs/prompter.h"
 #include "ui/runs/summaryimages.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,8 +15,16 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kDetailsShown = QStringLiteral("Details «");
-const QString kDetailsHidden = QStringLiteral("Details »");
+// The details button's two captions; its caption tells which one is shown.
+QString detailsShownText()
+{
+    return QCoreApplication::translate("frmSummary", "Details «");
+}
+
+QString detailsHiddenText()
+{
+    return QCoreApplication::translate("frmSummary", "Details »");
+}
 
 // The dialog's design size is 6420 by 5520 twips; at 15 twips a pixel the
 // width is 428 and the details list 413 (its width less 225 twips).
@@ -71,11 +80,11 @@ void frmSummary::buildControls()
     listRow->addStretch(1);
     outer->addLayout(listRow);
 
-    m_cmdSettings = new QPushButton(QStringLiteral("&Save Log"), this);
+    m_cmdSettings = new QPushButton(tr("&Save Log"), this);
     m_cmdSettings->setObjectName(QStringLiteral("cmdSettings"));
-    m_cmdDetails = new QPushButton(kDetailsHidden, this);
+    m_cmdDetails = new QPushButton(detailsHiddenText(), this);
     m_cmdDetails->setObjectName(QStringLiteral("cmdDetails"));
-    m_cmdOK = new QPushButton(QStringLiteral("&OK"), this);
+    m_cmdOK = new QPushButton(tr("&OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
     for (QPushButton* button : {m_cmdSettings, m_cmdDetails, m_cmdOK}) {
@@ -101,7 +110,7 @@ void frmSummary::prepare(RunKind kind, const QString& summaryFile, const QString
 {
     m_recordPath = summaryFile;
     m_logName = tempTimeFileName;
-    setWindowTitle(kind == RunKind::Tag ? QStringLiteral("Tagging Summary") : QStringLiteral("Rename Summary"));
+    setWindowTitle(kind == RunKind::Tag ? tr("Tagging Summary") : tr("Rename Summary"));
     m_pctHeader->setPixmap(SummaryBanner(kind, kDialogWidth, palette()));
     if (frmOwner && frmOwner != parentWidget())
         setParent(frmOwner, windowFlags());
@@ -146,21 +155,20 @@ void frmSummary::fill(RunKind kind)
 void frmSummary::setDetailsVisible(bool visible)
 {
     m_lvwSummary->setVisible(visible);
-    m_cmdDetails->setText(visible ? kDetailsShown : kDetailsHidden);
+    m_cmdDetails->setText(visible ? detailsShownText() : detailsHiddenText());
     adjustSize();
 }
 
 void frmSummary::cmdDetails_Click()
 {
-    const bool show = m_cmdDetails->text() != kDetailsShown;
+    const bool show = m_cmdDetails->text() != detailsShownText();
     setDetailsVisible(show);
     WriteSetting(m_ini, Settings::System::SummaryDetails, show ? QStringLiteral("1") : QStringLiteral("2"));
 }
 
 void frmSummary::cmdSettings_Click()
 {
-    const QString chosen = m_prompter.chooseSaveFile(this, QStringLiteral("Save Log"), m_logName,
-                                                     {QStringLiteral("All files (*)")});
+    const QString chosen = m_prompter.chooseSaveFile(this, tr("Save Log"), m_logName, {tr("All files (*)")});
     if (chosen.isEmpty())
         return;
     // A failed copy leaves things as they were and says nothing.

@@ -32,28 +32,29 @@ struct DialogEntry {
     const SettingKey* key;
 };
 const std::array<DialogEntry, 7> kDialogEntries{{
-    {"Confirm tagging process", &S::Dialogs::TaggingProcess},
-    {"Confirm renaming process", &S::Dialogs::RenameProcess},
-    {"Show summary after tagging process", &S::Dialogs::TaggingSummary},
-    {"Show summary after renaming process", &S::Dialogs::RenameSummary},
-    {"Confirm preset deletion", &S::Dialogs::DelPreset},
-    {"Confirm file(s) deletion", &S::Dialogs::DelFile},
-    {"Prompt on exit", &S::Dialogs::Exit},
+    {QT_TRANSLATE_NOOP("frmSettings", "Confirm tagging process"), &S::Dialogs::TaggingProcess},
+    {QT_TRANSLATE_NOOP("frmSettings", "Confirm renaming process"), &S::Dialogs::RenameProcess},
+    {QT_TRANSLATE_NOOP("frmSettings", "Show summary after tagging process"), &S::Dialogs::TaggingSummary},
+    {QT_TRANSLATE_NOOP("frmSettings", "Show summary after renaming process"), &S::Dialogs::RenameSummary},
+    {QT_TRANSLATE_NOOP("frmSettings", "Confirm preset deletion"), &S::Dialogs::DelPreset},
+    {QT_TRANSLATE_NOOP("frmSettings", "Confirm file(s) deletion"), &S::Dialogs::DelFile},
+    {QT_TRANSLATE_NOOP("frmSettings", "Prompt on exit"), &S::Dialogs::Exit},
 }};
 
-/// The list bar's entries: key, caption, icon.
+/// The list bar's entries: key, caption (translated when the bar is filled,
+/// after the program has installed its translator), icon.
 struct BarEntry {
     QString key;
-    QString caption;
+    const char* caption;
     IconName icon;
 };
 const std::array<BarEntry, 4>& barEntries()
 {
     static const std::array<BarEntry, 4> entries{{
-        {QStringLiteral("LIST_GENERAL"), QStringLiteral("General"), IconName::General},
-        {QStringLiteral("LIST_TAGGING"), QStringLiteral("Tagging"), IconName::Tagging},
-        {QStringLiteral("LIST_RENAME"), QStringLiteral("Renaming"), IconName::Renaming},
-        {QStringLiteral("LIST_DIALOGS"), QStringLiteral("Dialogs"), IconName::Dialogs},
+        {QStringLiteral("LIST_GENERAL"), QT_TRANSLATE_NOOP("frmSettings", "General"), IconName::General},
+        {QStringLiteral("LIST_TAGGING"), QT_TRANSLATE_NOOP("frmSettings", "Tagging"), IconName::Tagging},
+        {QStringLiteral("LIST_RENAME"), QT_TRANSLATE_NOOP("frmSettings", "Renaming"), IconName::Renaming},
+        {QStringLiteral("LIST_DIALOGS"), QT_TRANSLATE_NOOP("frmSettings", "Dialogs"), IconName::Dialogs},
     }};
     return entries;
 }
@@ -106,13 +107,12 @@ frmSettings::frmSettings(clsINI& ini, Prompter& prompter, QWidget* parent)
     , m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmSettings"));
-    setWindowTitle(QStringLiteral("Settings"));
+    setWindowTitle(tr("Settings"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setWindowIcon(ProgramIcon());
 
-    auto* banner = new BannerWidget(QStringLiteral("Settings"),
-                                    QStringLiteral("Options of tag mode, file-rename mode and the dialogs"), this);
+    auto* banner = new BannerWidget(tr("Settings"), tr("Options of tag mode, file-rename mode and the dialogs"), this);
     banner->setObjectName(QStringLiteral("pctHeader"));
 
     buildListBar();
@@ -143,9 +143,9 @@ frmSettings::frmSettings(clsINI& ini, Prompter& prompter, QWidget* parent)
     outer->addLayout(body, 1);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    tagging_cboID3v2->addItems({QStringLiteral("v2.3 (Recomm.)"), QStringLiteral("v2.4")});
+    tagging_cboID3v2->addItems({tr("v2.3 (Recomm.)"), tr("v2.4")});
     for (const DialogEntry& entry : kDialogEntries) {
-        auto* item = new QListWidgetItem(QString::fromLatin1(entry.caption), lstDialogs);
+        auto* item = new QListWidgetItem(tr(entry.caption), lstDialogs);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(Qt::Unchecked);
     }
@@ -198,7 +198,7 @@ void frmSettings::fillListBar(const QString& page)
     for (const BarEntry& entry : barEntries()) {
         if (!only.isEmpty() && entry.key != only)
             continue;
-        auto* item = new QListWidgetItem(LorvaneIcon(entry.icon), entry.caption, lbrMenu);
+        auto* item = new QListWidgetItem(LorvaneIcon(entry.icon), tr(entry.caption), lbrMenu);
         item->setData(Qt::UserRole, entry.key);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
@@ -315,7 +315,7 @@ void frmSettings::cmdOK_Click()
 void frmSettings::browseForDefaultFolder()
 {
     const QString folder
-        = m_prompter.chooseFolder(this, QStringLiteral("Default Folder"), general_txtDefaultFolder->text());
+        = m_prompter.chooseFolder(this, tr("Default Folder"), general_txtDefaultFolder->text());
     if (!folder.isEmpty())
         general_txtDefaultFolder->setText(folder);
 }

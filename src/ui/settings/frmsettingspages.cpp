@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -40,8 +41,10 @@ QVBoxLayout* pageLayout(QWidget* page, GradientLabel* header)
 QComboBox* caseList(QWidget* parent, const char* name)
 {
     auto* list = named(new QComboBox(parent), name);
-    list->addItems({QStringLiteral("(don't change)"), QStringLiteral("UPPER CASE"), QStringLiteral("lower case"),
-                    QStringLiteral("Mixed Case")});
+    list->addItems({QCoreApplication::translate("frmSettings", "(don't change)"),
+                    QCoreApplication::translate("frmSettings", "UPPER CASE"),
+                    QCoreApplication::translate("frmSettings", "lower case"),
+                    QCoreApplication::translate("frmSettings", "Mixed Case")});
     return list;
 }
 
@@ -61,10 +64,10 @@ QWidget* frmSettings::buildGeneralPage()
 {
     auto* page = named(new QWidget, "pctOptions_0");
     page->setProperty("Tag", QStringLiteral("LIST_GENERAL"));
-    general_lblHeader = named(new GradientLabel(QStringLiteral("General"), page), "general_lblHeader");
+    general_lblHeader = named(new GradientLabel(tr("General"), page), "general_lblHeader");
     QVBoxLayout* layout = pageLayout(page, general_lblHeader);
 
-    general_fraDefaultFolder = named(new QGroupBox(QStringLiteral("Default Folder"), page), "general_fraDefaultFolder");
+    general_fraDefaultFolder = named(new QGroupBox(tr("Default Folder"), page), "general_fraDefaultFolder");
     general_txtDefaultFolder = named(new QLineEdit(general_fraDefaultFolder), "general_txtDefaultFolder");
     general_cmdBrowseForDefaultFolder
         = named(new QPushButton(QStringLiteral("..."), general_fraDefaultFolder), "general_cmdBrowseForDefaultFolder");
@@ -72,7 +75,7 @@ QWidget* frmSettings::buildGeneralPage()
     general_cmdBrowseForDefaultFolder->setFixedWidth(general_cmdBrowseForDefaultFolder->fontMetrics().horizontalAdvance(
                                                          QStringLiteral("...."))
                                                      + 16);
-    general_chkUseLastOpenedFolder = named(new QCheckBox(QStringLiteral("Use Last Opened Folder"), general_fraDefaultFolder),
+    general_chkUseLastOpenedFolder = named(new QCheckBox(tr("Use Last Opened Folder"), general_fraDefaultFolder),
                                            "general_chkUseLastOpenedFolder");
 
     auto* folderRow = new QHBoxLayout;
@@ -91,10 +94,10 @@ QWidget* frmSettings::buildTaggingPage()
 {
     auto* page = named(new QWidget, "pctOptions_1");
     page->setProperty("Tag", QStringLiteral("LIST_TAGGING"));
-    tagging_lblHeader = named(new GradientLabel(QStringLiteral("Tagging Mode"), page), "tagging_lblHeader");
+    tagging_lblHeader = named(new GradientLabel(tr("Tagging Mode"), page), "tagging_lblHeader");
     QVBoxLayout* layout = pageLayout(page, tagging_lblHeader);
 
-    tagging_lblDummyLabels1 = named(new QLabel(QStringLiteral("ID3v2 Version:"), page), "tagging_lblDummyLabels_1");
+    tagging_lblDummyLabels1 = named(new QLabel(tr("ID3v2 Version:"), page), "tagging_lblDummyLabels_1");
     tagging_cboID3v2 = named(new QComboBox(page), "tagging_cboID3v2");
     tagging_lblDummyLabels1->setBuddy(tagging_cboID3v2);
     auto* versionRow = new QHBoxLayout;
@@ -104,21 +107,21 @@ QWidget* frmSettings::buildTaggingPage()
     layout->addLayout(versionRow);
     layout->addSpacing(8);
 
-    tagging_dummylabel = named(new QLabel(QStringLiteral("Preset settings"), page), "tagging_dummylabel");
+    tagging_dummylabel = named(new QLabel(tr("Preset settings"), page), "tagging_dummylabel");
     QFont bold = tagging_dummylabel->font();
     bold.setBold(true);
     tagging_dummylabel->setFont(bold);
     layout->addWidget(tagging_dummylabel);
 
-    tagging_fraChangeCase = named(new QGroupBox(QStringLiteral("Change Tag Case"), page), "tagging_fraChangeCase");
+    tagging_fraChangeCase = named(new QGroupBox(tr("Change Tag Case"), page), "tagging_fraChangeCase");
     tagging_cboNameCase = caseList(tagging_fraChangeCase, "tagging_cboNameCase");
     auto* frame = new QHBoxLayout(tagging_fraChangeCase);
     frame->addWidget(tagging_cboNameCase, 1);
     layout->addWidget(tagging_fraChangeCase);
 
-    tagging_chkSubstitutions = named(new QCheckBox(QStringLiteral("Enable Substitutions"), page), "tagging_chkSubstitutions");
+    tagging_chkSubstitutions = named(new QCheckBox(tr("Enable Substitutions"), page), "tagging_chkSubstitutions");
     tagging_lblManageSubstitutions
-        = named(new LinkLabel(QStringLiteral("Manage Substitutions"), page), "tagging_lblManageSubstitutions");
+        = named(new LinkLabel(tr("Manage Substitutions"), page), "tagging_lblManageSubstitutions");
     layout->addWidget(tagging_chkSubstitutions);
     layout->addLayout(indented(tagging_lblManageSubstitutions));
     layout->addStretch();
@@ -129,13 +132,13 @@ QWidget* frmSettings::buildRenamePage()
 {
     auto* page = named(new QWidget, "pctOptions_2");
     page->setProperty("Tag", QStringLiteral("LIST_RENAME"));
-    rename_lblHeader = named(new GradientLabel(QStringLiteral("Rename Mode"), page), "rename_lblHeader");
+    rename_lblHeader = named(new GradientLabel(tr("Rename Mode"), page), "rename_lblHeader");
     QVBoxLayout* layout = pageLayout(page, rename_lblHeader);
 
-    rename_fraChangeCase = named(new QGroupBox(QStringLiteral("Change Case"), page), "rename_fraChangeCase");
-    rename_lblDummyLabels[0] = named(new QLabel(QStringLiteral("File Name:"), rename_fraChangeCase), "rename_lblDummyLabels_0");
+    rename_fraChangeCase = named(new QGroupBox(tr("Change Case"), page), "rename_fraChangeCase");
+    rename_lblDummyLabels[0] = named(new QLabel(tr("File Name:"), rename_fraChangeCase), "rename_lblDummyLabels_0");
     rename_cboNameCase = caseList(rename_fraChangeCase, "rename_cboNameCase");
-    rename_lblDummyLabels[1] = named(new QLabel(QStringLiteral("Extension:"), rename_fraChangeCase), "rename_lblDummyLabels_1");
+    rename_lblDummyLabels[1] = named(new QLabel(tr("Extension:"), rename_fraChangeCase), "rename_lblDummyLabels_1");
     rename_cboExtCase = caseList(rename_fraChangeCase, "rename_cboExtCase");
     rename_lblDummyLabels[0]->setBuddy(rename_cboNameCase);
     rename_lblDummyLabels[1]->setBuddy(rename_cboExtCase);
@@ -148,8 +151,8 @@ QWidget* frmSettings::buildRenamePage()
     layout->addWidget(rename_fraChangeCase);
 
     rename_chkTNFormatting
-        = named(new QCheckBox(QStringLiteral("Track Number Zero-Formatting"), page), "rename_chkTNFormatting");
-    dummyLabel = named(new QLabel(QStringLiteral("Number Of Digits:"), page), "dummyLabel");
+        = named(new QCheckBox(tr("Track Number Zero-Formatting"), page), "rename_chkTNFormatting");
+    dummyLabel = named(new QLabel(tr("Number Of Digits:"), page), "dummyLabel");
     rename_txtTNFormatting = named(new DigitBox(page), "rename_txtTNFormatting");
     rename_txtTNFormatting->setFixedWidth(rename_txtTNFormatting->fontMetrics().horizontalAdvance(u'0') + 16);
     dummyLabel->setBuddy(rename_txtTNFormatting);
@@ -162,13 +165,13 @@ QWidget* frmSettings::buildRenamePage()
     layout->addLayout(digitsRow);
 
     rename_chkTrimDiacritics
-        = named(new QCheckBox(QStringLiteral("Trim Diacritical Marks"), page), "rename_chkTrimDiacritics");
+        = named(new QCheckBox(tr("Trim Diacritical Marks"), page), "rename_chkTrimDiacritics");
     rename_chkMergeUChars = named(
-        new QCheckBox(QStringLiteral("Merge Unallowed Characters (e.g., \"x /// y\" -> \"x _ y\")"), page),
+        new QCheckBox(tr("Merge Unallowed Characters (e.g., \"x /// y\" -> \"x _ y\")"), page),
         "rename_chkMergeUChars");
-    rename_chkSubstitutions = named(new QCheckBox(QStringLiteral("Enable Substitutions"), page), "rename_chkSubstitutions");
+    rename_chkSubstitutions = named(new QCheckBox(tr("Enable Substitutions"), page), "rename_chkSubstitutions");
     rename_lblManageSubstitutions
-        = named(new LinkLabel(QStringLiteral("Manage Substitutions"), page), "rename_lblManageSubstitutions");
+        = named(new LinkLabel(tr("Manage Substitutions"), page), "rename_lblManageSubstitutions");
     layout->addWidget(rename_chkTrimDiacritics);
     layout->addWidget(rename_chkMergeUChars);
     layout->addWidget(rename_chkSubstitutions);
@@ -181,7 +184,7 @@ QWidget* frmSettings::buildDialogsPage()
 {
     auto* page = named(new QWidget, "pctOptions_3");
     page->setProperty("Tag", QStringLiteral("LIST_DIALOGS"));
-    dialogs_lblHeader = named(new GradientLabel(QStringLiteral("Dialogs"), page), "dialogs_lblHeader");
+    dialogs_lblHeader = named(new GradientLabel(tr("Dialogs"), page), "dialogs_lblHeader");
     QVBoxLayout* layout = pageLayout(page, dialogs_lblHeader);
 
     lstDialogs = named(new QListWidget(page), "lstDialogs");
@@ -189,8 +192,8 @@ QWidget* frmSettings::buildDialogsPage()
     layout->addWidget(lstDialogs, 1);
 
     dialogs_chkPrompt = named(
-        new QCheckBox(QStringLiteral("Show Action Prompt Only When Processing More Than 1 File"), page), "dialogs_chkPrompt");
-    dialogs_chkSummary = named(new QCheckBox(QStringLiteral("Show Summary Only When Processing More Than 1 File"), page),
+        new QCheckBox(tr("Show Action Prompt Only When Processing More Than 1 File"), page), "dialogs_chkPrompt");
+    dialogs_chkSummary = named(new QCheckBox(tr("Show Summary Only When Processing More Than 1 File"), page),
                                "dialogs_chkSummary");
     layout->addWidget(dialogs_chkPrompt);
     layout->addWidget(dialogs_chkSummary);
@@ -200,9 +203,9 @@ QWidget* frmSettings::buildDialogsPage()
 QWidget* frmSettings::buildButtons()
 {
     auto* row = named(new QWidget(this), "pctButtons");
-    cmdOK = named(new QPushButton(QStringLiteral("&OK"), row), "cmdOK");
-    cmdApply = named(new QPushButton(QStringLiteral("&Apply"), row), "cmdApply");
-    cmdCancel = named(new QPushButton(QStringLiteral("&Cancel"), row), "cmdCancel");
+    cmdOK = named(new QPushButton(tr("&OK"), row), "cmdOK");
+    cmdApply = named(new QPushButton(tr("&Apply"), row), "cmdApply");
+    cmdCancel = named(new QPushButton(tr("&Cancel"), row), "cmdCancel");
     cmdOK->setDefault(true);
     cmdApply->setAutoDefault(false);
     cmdCancel->setAutoDefault(false);

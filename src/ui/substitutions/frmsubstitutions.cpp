@@ -60,23 +60,22 @@ void frmSubstitutions::buildControls()
 {
     const bool tagging = m_mode == SubstitutionMode::Tagging;
     setObjectName(tagging ? QStringLiteral("frmSubstitutionsTagging") : QStringLiteral("frmSubstitutionsRename"));
-    setWindowTitle(tagging ? QStringLiteral("Tag Mode - Manage Substitutions")
-                           : QStringLiteral("File-Rename Mode - Manage Substitutions"));
+    setWindowTitle(tagging ? tr("Tag Mode - Manage Substitutions") : tr("File-Rename Mode - Manage Substitutions"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setWindowIcon(ProgramIcon());
 
-    auto* banner = new BannerWidget(QStringLiteral("Manage Substitutions"),
-                                    tagging ? QStringLiteral("Tag Mode") : QStringLiteral("File-Rename Mode"), this);
+    auto* banner
+        = new BannerWidget(tr("Manage Substitutions"), tagging ? tr("Tag Mode") : tr("File-Rename Mode"), this);
     banner->setObjectName(QStringLiteral("pctHeader"));
 
     lblDesc = new QLabel(tagging
-            ? QStringLiteral("Here you can set symbols, words or phrases you want to replace. For example, "
-                             "substituting \"_\" with \" \" means that MP3 files with underlines in their names "
-                             "will be tagged with space instead.")
-            : QStringLiteral("Here you can set symbols, words or phrases you want to replace. For example, "
-                             "substituting \"?\" with \"-\" means that MP3 files with tags containing question "
-                             "mark will be named with dash instead."),
+            ? tr("Here you can set symbols, words or phrases you want to replace. For example, "
+                 "substituting \"_\" with \" \" means that MP3 files with underlines in their names "
+                 "will be tagged with space instead.")
+            : tr("Here you can set symbols, words or phrases you want to replace. For example, "
+                 "substituting \"?\" with \"-\" means that MP3 files with tags containing question "
+                 "mark will be named with dash instead."),
         this);
     lblDesc->setObjectName(QStringLiteral("lblDesc"));
     lblDesc->setWordWrap(true);
@@ -84,7 +83,7 @@ void frmSubstitutions::buildControls()
     lstSubs = new QTreeWidget(this);
     lstSubs->setObjectName(QStringLiteral("lstSubs"));
     lstSubs->setColumnCount(2);
-    lstSubs->setHeaderLabels({QStringLiteral("From"), QStringLiteral("To")});
+    lstSubs->setHeaderLabels({tr("From"), tr("To")});
     lstSubs->setRootIsDecorated(false);
     lstSubs->setItemsExpandable(false);
     lstSubs->setUniformRowHeights(true);
@@ -105,12 +104,12 @@ void frmSubstitutions::buildControls()
         button->setObjectName(QLatin1String(name));
         button->setAutoDefault(false);
     };
-    makeButton(cmdAdd, "cmdAdd", QStringLiteral("&Add"));
-    makeButton(cmdEdit, "cmdEdit", QStringLiteral("&Edit"));
-    makeButton(cmdRemove, "cmdRemove", QStringLiteral("&Remove"));
-    makeButton(cmdUp, "cmdUp", QStringLiteral("&Up"));
-    makeButton(cmdDown, "cmdDown", QStringLiteral("&Down"));
-    makeButton(cmdClose, "cmdClose", QStringLiteral("&Close"));
+    makeButton(cmdAdd, "cmdAdd", tr("&Add"));
+    makeButton(cmdEdit, "cmdEdit", tr("&Edit"));
+    makeButton(cmdRemove, "cmdRemove", tr("&Remove"));
+    makeButton(cmdUp, "cmdUp", tr("&Up"));
+    makeButton(cmdDown, "cmdDown", tr("&Down"));
+    makeButton(cmdClose, "cmdClose", tr("&Close"));
     cmdClose->setDefault(true);
     connect(cmdAdd, &QPushButton::clicked, this, &frmSubstitutions::cmdAdd_Click);
     connect(cmdEdit, &QPushButton::clicked, this, &frmSubstitutions::cmdEdit_Click);

@@ -25,19 +25,18 @@ frmSubstitutionsAdd::frmSubstitutionsAdd(QWidget* parent)
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("frmSubstitutionsAdd"));
-    setWindowTitle(QStringLiteral("Add Substitution"));
+    setWindowTitle(tr("Add Substitution"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     setWindowIcon(ProgramIcon());
 
-    auto* banner = new BannerWidget(QStringLiteral("Substitution"),
-                                    QStringLiteral("Type the text to replace and its replacement."), this);
+    auto* banner = new BannerWidget(tr("Substitution"), tr("Type the text to replace and its replacement."), this);
     banner->setObjectName(QStringLiteral("pctHeader"));
 
-    DummyLabels[0] = new QLabel(QStringLiteral("Convert:"), this);
+    DummyLabels[0] = new QLabel(tr("Convert:"), this);
     DummyLabels[0]->setObjectName(QStringLiteral("DummyLabels_0"));
     DummyLabels[0]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    DummyLabels[1] = new QLabel(QStringLiteral("To:"), this);
+    DummyLabels[1] = new QLabel(tr("To:"), this);
     DummyLabels[1]->setObjectName(QStringLiteral("DummyLabels_1"));
     DummyLabels[1]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     txtFrom = new QLineEdit(this);
@@ -49,10 +48,10 @@ frmSubstitutionsAdd::frmSubstitutionsAdd(QWidget* parent)
     DummyLabels[0]->setBuddy(txtFrom);
     DummyLabels[1]->setBuddy(txtTo);
 
-    cmdAdd = new QPushButton(QStringLiteral("Add"), this);
+    cmdAdd = new QPushButton(tr("Add"), this);
     cmdAdd->setObjectName(QStringLiteral("cmdAdd"));
     cmdAdd->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     connect(cmdAdd, &QPushButton::clicked, this, &frmSubstitutionsAdd::cmdAdd_Click);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -88,7 +87,7 @@ void frmSubstitutionsAdd::prepareAdd()
     m_result.reset();
     txtFrom->clear();
     txtTo->clear();
-    cmdAdd->setText(QStringLiteral("Add"));
+    cmdAdd->setText(tr("Add"));
     txtFrom->setFocus();
 }
 
@@ -97,7 +96,7 @@ void frmSubstitutionsAdd::prepareEdit(const Substitution& current)
     m_result.reset();
     txtFrom->setText(current.from);
     txtTo->setText(current.to);
-    cmdAdd->setText(QStringLiteral("OK"));
+    cmdAdd->setText(tr("OK"));
     txtFrom->setFocus();
 }
 
