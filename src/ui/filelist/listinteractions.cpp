@@ -8,6 +8,7 @@
 #include "core/settings/readsetting.h"
 #include "core/settings/settingkeys.h"
 #include "core/tags/clsid3.h"
+#include "core/tags/tagfields.h"
 #include "ui/filelist/filelistcolumns.h"
 #include "ui/filelist/filelistmodel.h"
 #include "ui/filelist/filelistview.h"
@@ -39,20 +40,18 @@ bool resultSucceeded(const QString& line, const QString& path, QString* message)
     return false;
 }
 
-std::array<QString, 7> tagFields(const clsID3& tag)
+std::array<QString, kListedFieldCount> tagFields(const clsID3& tag)
 {
-    return {tag.Artist, tag.Title, tag.Album, tag.Year, tag.TrackNumber, tag.Comments, tag.Genre};
+    std::array<QString, kListedFieldCount> fields;
+    for (std::size_t i = 0; i < kListedFields.size(); ++i)
+        fields[i] = tag.*kListedFields[i]->member;
+    return fields;
 }
 
-void setTagFields(clsID3& tag, const std::array<QString, 7>& fields)
+void setTagFields(clsID3& tag, const std::array<QString, kListedFieldCount>& fields)
 {
-    tag.Artist = fields[0];
-    tag.Title = fields[1];
-    tag.Album = fields[2];
-    tag.Year = fields[3];
-    tag.TrackNumber = fields[4];
-    tag.Comments = fields[5];
-    tag.Genre = fields[6];
+    for (std::size_t i = 0; i < kListedFields.size(); ++i)
+        tag.*kListedFields[i]->member = fields[i];
 }
 
 } // namespace
@@ -166,7 +165,7 @@ void clsListViewFrontend::writeCell(int row, int column, const QString& text)
     manual[size_t(field)] = text;
     Q_EMIT statusMessage(kTaggingMessage);
 
-    const std::array<QString, 7> before = tagFields(*tag);
+    const std::array<QString, kListedFieldCount> before = tagFields(*tag);
     const QString line = TagOneFile(*tag, manual, QString(), TagOneFileSwitches::cellEditor(),
                                     TaggingSettings::read(m_ini));
     QString message;
