@@ -6,6 +6,7 @@
 
 #include "core/batch/runoperations.h"
 #include "core/filelist/clscollection.h"
+#include "core/tags/tagfields.h"
 
 namespace {
 
@@ -28,7 +29,10 @@ const QString kHelp = QStringLiteral(
     "Exit status: 0 all tagged, 1 some file failed or a path could not be read, 2 bad usage.\n");
 
 // The option of each manual value, in the tag panel's order.
-const char* const kManualOptions[] = {"artist", "title", "album", "year", "track", "comment", "genre"};
+QString ManualOption(std::size_t i)
+{
+    return kListedFields[i]->cli.optionKey.toString();
+}
 
 struct TagRequest {
     ManualValues manual = DefaultManualValues();
@@ -40,8 +44,8 @@ struct TagRequest {
 
 void addOptions(QCommandLineParser& parser)
 {
-    for (const char* option : kManualOptions)
-        parser.addOption({QString::fromLatin1(option), {}, QStringLiteral("T")});
+    for (std::size_t i = 0; i < kListedFields.size(); ++i)
+        parser.addOption({ManualOption(i), {}, QStringLiteral("T")});
     parser.addOption({QStringLiteral("from-path"), {}, QStringLiteral("PATTERN")});
     parser.addOption({QStringLiteral("id3v2"), {}, QStringLiteral("3|4")});
     parser.addOption({QStringLiteral("erase-existing"), {}});
@@ -55,8 +59,8 @@ void addOptions(QCommandLineParser& parser)
 bool layOptionsOver(const QCommandLineParser& parser, TagRequest& request, QString& error)
 {
     request.settings.manualEdit = true;
-    for (std::size_t i = 0; i < std::size(kManualOptions); ++i) {
-        const QString option = QString::fromLatin1(kManualOptions[i]);
+    for (std::size_t i = 0; i < kListedFields.size(); ++i) {
+        const QString option = ManualOption(i);
         if (parser.isSet(option))
             request.manual[i] = parser.value(option);
     }

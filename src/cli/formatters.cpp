@@ -1,6 +1,7 @@
 #include "cli/formatters.h"
 
 #include "core/tags/mpeginfotext.h"
+#include "core/tags/tagfields.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -8,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <vector>
 
 namespace {
 
@@ -127,35 +129,38 @@ void AppendJsonString(QByteArray& out, QStringView text)
     out.resize(end - out.constData());
 }
 
+namespace {
+
+/// The JSON text before each field's value: `{"path":` first, then
+/// `,"artist":` and so on for every field of the table, in its order.
+const std::vector<QByteArray>& JsonKeyPrefixes()
+{
+    static const std::vector<QByteArray> prefixes = [] {
+        std::vector<QByteArray> all{QByteArrayLiteral("{\"path\":")};
+        for (const TagFieldRow& row : kTagFields)
+            all.push_back(",\"" + row.cli.jsonKey.toLatin1() + "\":");
+        return all;
+    }();
+    return prefixes;
+}
+
+} // namespace
+
 void AppendTagsJsonLine(QByteArray& out, const clsID3& tags)
 {
-    struct Field {
-        QLatin1StringView key;
-        const QString* value;
-    };
-    const Field fields[] = {
-        {QLatin1StringView("{\"path\":"), &tags.Filename()},
-        {QLatin1StringView(",\"artist\":"), &tags.Artist},
-        {QLatin1StringView(",\"title\":"), &tags.Title},
-        {QLatin1StringView(",\"album\":"), &tags.Album},
-        {QLatin1StringView(",\"year\":"), &tags.Year},
-        {QLatin1StringView(",\"track_number\":"), &tags.TrackNumber},
-        {QLatin1StringView(",\"comments\":"), &tags.Comments},
-        {QLatin1StringView(",\"genre\":"), &tags.Genre},
-        {QLatin1StringView(",\"composer\":"), &tags.Composer},
-        {QLatin1StringView(",\"original_artist\":"), &tags.OriginalArtist},
-        {QLatin1StringView(",\"copyright\":"), &tags.Copyright},
-        {QLatin1StringView(",\"encoded_by\":"), &tags.EncodedBy},
+    const std::vector<QByteArray>& prefixes = JsonKeyPrefixes();
+    const auto valueAt = [&tags](std::size_t i) -> const QString& {
+        return i == 0 ? tags.Filename() : tags.*kTagFields[i - 1].member;
     };
     qsizetype room = 2;
-    for (const Field& field : fields)
-        room += field.key.size() + worstJsonSize(*field.value);
+    for (std::size_t i = 0; i < prefixes.size(); ++i)
+        room += prefixes[i].size() + worstJsonSize(valueAt(i));
     const qsizetype start = out.size();
     out.resize(start + room);
     char* cursor = out.data() + start;
-    for (const Field& field : fields) {
-        std::memcpy(cursor, field.key.data(), size_t(field.key.size()));
-        cursor = writeJsonString(cursor + field.key.size(), *field.value);
+    for (std::size_t i = 0; i < prefixes.size(); ++i) {
+        std::memcpy(cursor, prefixes[i].constData(), size_t(prefixes[i].size()));
+        cursor = writeJsonString(cursor + prefixes[i].size(), valueAt(i));
     }
     *cursor++ = '}';
     *cursor++ = '\n';
@@ -164,15 +169,16 @@ void AppendTagsJsonLine(QByteArray& out, const clsID3& tags)
 
 QString TagsTextLine(const clsID3& tags)
 {
-    const std::pair<const char16_t*, const QString*> fields[] = {
-        {u"artist", &tags.Artist},  {u"title", &tags.Title},         {u"album", &tags.Album},
-        {u"date", &tags.Year},      {u"track", &tags.TrackNumber},   {u"comment", &tags.Comments},
-        {u"genre", &tags.Genre},
-    };
     QString line = oneLine(tags.Filename());
-    for (const auto& [caption, value] : fields)
-        if (!value->isEmpty())
-            line += QStringLiteral(" | ") + QString::fromUtf16(caption) + QStringLiteral(": ") + oneLine(*value);
+    for (const TagFieldRow* row : kListedFields) {
+        const QString& value = tags.*row->member;
+        if (value.isEmpty() || row->cli.textKey.isEmpty())
+            continue;
+        line += QStringLiteral(" | ");
+        line += row->cli.textKey;
+        line += QStringLiteral(": ");
+        line += oneLine(value);
+    }
     return line + u'\n';
 }
 

@@ -13,17 +13,8 @@ TagField FieldOfToken(QStringView token)
 
 QString* TagFieldText(clsID3& tag, TagField field)
 {
-    switch (field) {
-    case TagField::Artist: return &tag.Artist;
-    case TagField::Title: return &tag.Title;
-    case TagField::Album: return &tag.Album;
-    case TagField::Year: return &tag.Year;
-    case TagField::TrackNumber: return &tag.TrackNumber;
-    case TagField::Comments: return &tag.Comments;
-    case TagField::Genre: return &tag.Genre;
-    case TagField::None: break;
-    }
-    return nullptr;
+    const TagFieldRow* row = TagFieldRowOf(field);
+    return row ? &(tag.*row->member) : nullptr;
 }
 
 const QString* TagFieldText(const clsID3& tag, TagField field)
@@ -33,33 +24,30 @@ const QString* TagFieldText(const clsID3& tag, TagField field)
 
 namespace {
 
-void replaceToken(QString& text, QStringView token, QStringView word)
+void replaceToken(QString& text, const PatternToken& token)
 {
-    text.replace(token.toString(), word.toString(), Qt::CaseSensitive);
+    text.replace(token.text.toString(), token.word.toString(), Qt::CaseSensitive);
 }
 
 } // namespace
 
 QString DescribePattern(const QString& pattern)
 {
-    // The words hold no "%", so no replacement can form a token for a later one.
+    // The words hold no "%", and no token begins another, so the order of
+    // the replacements does not matter: none can form or break a token.
     QString text = pattern;
-    replaceToken(text, Tokens::kArtist, u"Artist");
-    replaceToken(text, Tokens::kTitle, u"Title");
-    replaceToken(text, Tokens::kAlbum, u"Album");
-    replaceToken(text, Tokens::kDate, u"Date");
-    replaceToken(text, Tokens::kTrackNumber, u"Track#");
-    replaceToken(text, Tokens::kGenre, u"Genre");
-    replaceToken(text, Tokens::kComment, u"Comment");
-    replaceToken(text, Tokens::kIgnore, u"(ignore)");
+    for (const PatternToken& token : Tokens::kAll)
+        if (token.field != TagField::None)
+            replaceToken(text, token);
+    replaceToken(text, Tokens::kIgnoreToken);
     return text;
 }
 
 QString DescribeExportPattern(const QString& pattern)
 {
     QString text = DescribePattern(pattern);
-    replaceToken(text, Tokens::kFileName, u"FileName");
-    replaceToken(text, Tokens::kFilePath, u"FilePath");
+    replaceToken(text, Tokens::kFileNameToken);
+    replaceToken(text, Tokens::kFilePathToken);
     return text;
 }
 

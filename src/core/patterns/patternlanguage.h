@@ -1,14 +1,14 @@
 #pragma once
 
+#include "core/tags/tagfields.h"
+
 #include <QString>
 #include <QStringView>
 
 #include <array>
+#include <cstddef>
 
 class clsID3;
-
-/// The tag fields a pattern token can stand for.
-enum class TagField { None, Artist, Title, Album, Year, TrackNumber, Comments, Genre };
 
 /// One token of the pattern language with the texts shown for it.
 struct PatternToken {
@@ -19,35 +19,49 @@ struct PatternToken {
 };
 
 namespace Tokens {
-inline constexpr QStringView kArtist = u"%ar";
-inline constexpr QStringView kTitle = u"%ti";
-inline constexpr QStringView kAlbum = u"%al";
-inline constexpr QStringView kDate = u"%d";
-inline constexpr QStringView kTrackNumber = u"%tn";
-inline constexpr QStringView kComment = u"%c";
-inline constexpr QStringView kGenre = u"%g";
+inline constexpr QStringView kArtist = TokenOf(TagField::Artist);
+inline constexpr QStringView kTitle = TokenOf(TagField::Title);
+inline constexpr QStringView kAlbum = TokenOf(TagField::Album);
+inline constexpr QStringView kDate = TokenOf(TagField::Year);
+inline constexpr QStringView kTrackNumber = TokenOf(TagField::TrackNumber);
+inline constexpr QStringView kComment = TokenOf(TagField::Comments);
+inline constexpr QStringView kGenre = TokenOf(TagField::Genre);
 inline constexpr QStringView kIgnore = u"%ig";
 inline constexpr QStringView kFileName = u"%fn";
 inline constexpr QStringView kFilePath = u"%fp";
 
-/// Every token of the language, in the order of the token table.
-inline constexpr std::array<PatternToken, 10> kAll{{
-    {kArtist, u"Artist", u"Artist", TagField::Artist},
-    {kTitle, u"Title", u"Title", TagField::Title},
-    {kAlbum, u"Album", u"Album", TagField::Album},
-    {kDate, u"Date", u"Date", TagField::Year},
-    {kTrackNumber, u"Track#", u"Track Number", TagField::TrackNumber},
-    {kComment, u"Comment", u"Comment", TagField::Comments},
-    {kGenre, u"Genre", u"Genre", TagField::Genre},
-    {kIgnore, u"(ignore)", u"Ignore", TagField::None},
-    {kFileName, u"FileName", u"File Name", TagField::None},
-    {kFilePath, u"FilePath", u"File Path", TagField::None},
-}};
+inline constexpr PatternToken kIgnoreToken{kIgnore, u"(ignore)", u"Ignore", TagField::None};
+inline constexpr PatternToken kFileNameToken{kFileName, u"FileName", u"File Name", TagField::None};
+inline constexpr PatternToken kFilePathToken{kFilePath, u"FilePath", u"File Path", TagField::None};
+
+constexpr PatternToken TokenOfRow(const TagFieldRow& row)
+{
+    return {row.pattern.token, row.pattern.word, row.pattern.legend, row.field};
+}
+
+/// Every token of the language: the field tokens in the order of the field
+/// table, then "%ig", "%fn", "%fp".
+inline constexpr std::array<PatternToken, kTokenFieldCount + 3> kAll = [] {
+    std::array<PatternToken, kTokenFieldCount + 3> all{};
+    std::size_t next = 0;
+    for (const TagFieldRow& row : kTagFields)
+        if (!row.pattern.token.isEmpty())
+            all[next++] = TokenOfRow(row);
+    all[next++] = kIgnoreToken;
+    all[next++] = kFileNameToken;
+    all[next++] = kFilePathToken;
+    return all;
+}();
 
 /// The tokens a tagging pattern recognises, in the order a text position is
-/// tested for them.
-inline constexpr std::array<QStringView, 8> kTagging{
-    kTitle, kArtist, kAlbum, kDate, kComment, kGenre, kTrackNumber, kIgnore};
+/// tested for them: the fields' replace order, then "%ig".
+inline constexpr std::array<QStringView, kTokenFieldCount + 1> kTagging = [] {
+    std::array<QStringView, kTokenFieldCount + 1> tokens{};
+    for (std::size_t i = 0; i < kTokenFieldCount; ++i)
+        tokens[i] = kFieldsInReplaceOrder[i]->pattern.token;
+    tokens[kTokenFieldCount] = kIgnore;
+    return tokens;
+}();
 } // namespace Tokens
 
 /// A label pair of a token legend: the token (or "/") and its explanation.
@@ -56,20 +70,30 @@ struct LegendPair {
     QStringView text;
 };
 
-/// The legend of the tagging pattern editor; the rename editor's is the same
-/// without its last pair ("%ig").
-inline constexpr std::array<LegendPair, 9> kTaggingLegend{{
-    {u"/", u"Folder separator"}, {u"%ar", u"Artist"}, {u"%ti", u"Title"},
-    {u"%al", u"Album"}, {u"%d", u"Date"}, {u"%tn", u"Track Number"},
-    {u"%c", u"Comment"}, {u"%g", u"Genre"}, {u"%ig", u"Ignore"},
-}};
+/// The legend of the tagging pattern editor: "/", the field tokens, "%ig";
+/// the rename editor's is the same without its last pair ("%ig").
+inline constexpr std::array<LegendPair, kTokenFieldCount + 2> kTaggingLegend = [] {
+    std::array<LegendPair, kTokenFieldCount + 2> pairs{};
+    std::size_t next = 0;
+    pairs[next++] = {u"/", u"Folder separator"};
+    for (const TagFieldRow& row : kTagFields)
+        if (!row.pattern.token.isEmpty())
+            pairs[next++] = {row.pattern.token, row.pattern.legend};
+    pairs[next++] = {Tokens::kIgnoreToken.text, Tokens::kIgnoreToken.legend};
+    return pairs;
+}();
 
-/// The legend of the export dialog.
-inline constexpr std::array<LegendPair, 9> kExportLegend{{
-    {u"%fn", u"File Name"}, {u"%fp", u"File Path"}, {u"%ar", u"Artist"},
-    {u"%ti", u"Title"}, {u"%al", u"Album"}, {u"%d", u"Date"},
-    {u"%tn", u"Track Number"}, {u"%c", u"Comment"}, {u"%g", u"Genre"},
-}};
+/// The legend of the export dialog: "%fn", "%fp", then the field tokens.
+inline constexpr std::array<LegendPair, kTokenFieldCount + 2> kExportLegend = [] {
+    std::array<LegendPair, kTokenFieldCount + 2> pairs{};
+    std::size_t next = 0;
+    pairs[next++] = {Tokens::kFileNameToken.text, Tokens::kFileNameToken.legend};
+    pairs[next++] = {Tokens::kFilePathToken.text, Tokens::kFilePathToken.legend};
+    for (const TagFieldRow& row : kTagFields)
+        if (!row.pattern.token.isEmpty())
+            pairs[next++] = {row.pattern.token, row.pattern.legend};
+    return pairs;
+}();
 
 /// The field a token stands for (None for any other text).
 TagField FieldOfToken(QStringView token);

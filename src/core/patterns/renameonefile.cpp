@@ -10,6 +10,7 @@
 #include "core/text/resultline.h"
 #include "core/patterns/tagsfrompath.h"
 #include "core/tags/clsid3.h"
+#include "core/tags/tagfields.h"
 
 #include <QDir>
 #include <QFile>
@@ -18,20 +19,6 @@
 #include <sys/stat.h>
 
 namespace {
-
-struct TokenField {
-    QStringView token;
-    const QString clsID3::*field;
-};
-
-/// The order of replacement: each token is replaced over the text that the
-/// ones before it produced.
-constexpr TokenField kReplacementOrder[] = {
-    {Tokens::kTitle, &clsID3::Title},     {Tokens::kArtist, &clsID3::Artist},
-    {Tokens::kAlbum, &clsID3::Album},     {Tokens::kDate, &clsID3::Year},
-    {Tokens::kComment, &clsID3::Comments}, {Tokens::kGenre, &clsID3::Genre},
-    {Tokens::kTrackNumber, &clsID3::TrackNumber},
-};
 
 QString folderOf(const QString& path)
 {
@@ -85,9 +72,11 @@ FileOutcome failureOf(const clsID3& tag, const FileError& error, const QString& 
 QString ExpandRenamePattern(const clsID3& tag, const QString& pattern, const RenameSettings& settings)
 {
     QString expanded = pattern;
-    for (const TokenField& entry : kReplacementOrder) {
-        if (expanded.contains(entry.token))
-            expanded.replace(entry.token.toString(), PrepareRenameValue(tag.*entry.field, entry.token, settings));
+    // Each token is replaced over the text that the ones before it produced.
+    for (const TagFieldRow* row : kFieldsInReplaceOrder) {
+        const QStringView token = row->pattern.token;
+        if (expanded.contains(token))
+            expanded.replace(token.toString(), PrepareRenameValue(tag.*row->member, token, settings));
     }
     expanded.remove(Tokens::kIgnore.toString());
     NormalizeSeparators(expanded);

@@ -5,6 +5,7 @@
 #include "core/text/resultline.h"
 #include "core/patterns/tagsfrompath.h"
 #include "core/tags/clsid3.h"
+#include "core/tags/tagfields.h"
 
 #include <exception>
 
@@ -26,21 +27,17 @@ QString ManualValue(const QString& manual, const QString& current)
 
 namespace {
 
-std::array<QString*, 7> manualFields(clsID3& tag)
-{
-    return {&tag.Artist, &tag.Title, &tag.Album, &tag.Year, &tag.TrackNumber, &tag.Comments, &tag.Genre};
-}
-
 void applyManualStep(clsID3& tag, const ManualValues& manual, const TagOneFileSwitches& switches,
                      const TaggingSettings& settings)
 {
-    const std::array<QString*, 7> fields = manualFields(tag);
     if (switches.followManualEditSetting && !settings.manualEdit) {
-        for (QString* field : fields)
-            field->clear();
+        for (const TagFieldRow* row : kListedFields)
+            (tag.*row->member).clear();
     } else if (switches.applyManualValues) {
-        for (std::size_t i = 0; i < fields.size(); ++i)
-            *fields[i] = ManualValue(manual[i], *fields[i]);
+        for (std::size_t i = 0; i < kListedFields.size(); ++i) {
+            QString& field = tag.*kListedFields[i]->member;
+            field = ManualValue(manual[i], field);
+        }
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/patterns/fileoutcome.h"
+#include "core/tags/tagfields.h"
 
 #include <QString>
 
@@ -14,11 +15,11 @@ inline const QString kManualDefault = QStringLiteral("< default >");
 /// The manual value that empties a field.
 inline const QString kManualClear = QStringLiteral("< clear >");
 
-/// The seven manual values of the tag panel, in the order Artist, Title,
-/// Album, Year, TrackNumber, Comments, Genre.
-using ManualValues = std::array<QString, 7>;
+/// The manual values of the tag panel, one for each of `kListedFields` in
+/// its order (Artist, Title, Album, Year, TrackNumber, Comments, Genre).
+using ManualValues = std::array<QString, kListedFieldCount>;
 
-/// Seven "< default >": a call that changes no field by hand.
+/// Only "< default >": a call that changes no field by hand.
 ManualValues DefaultManualValues();
 
 /// The new value of one field: `current` for "< default >", the empty text

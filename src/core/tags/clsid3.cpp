@@ -4,6 +4,7 @@
 #include "core/tags/genres.h"
 #include "core/tags/id3v2reader.h"
 #include "core/tags/tagfilereader.h"
+#include "core/tags/tagfields.h"
 
 #include <algorithm>
 
@@ -43,9 +44,8 @@ bool clsID3::ReadMPEGInfo()
 
 void clsID3::ClearTagFields()
 {
-    for (QString* field : {&Artist, &Title, &Album, &Year, &TrackNumber, &Comments, &Genre,
-                           &Composer, &OriginalArtist, &Copyright, &EncodedBy})
-        field->clear();
+    for (const TagFieldRow& row : kTagFields)
+        (this->*row.member).clear();
 }
 
 QString clsID3::GetGenreName(int GenreIndex)

@@ -3,35 +3,19 @@
 #include "core/tags/clsid3.h"
 #include "core/tags/id3v2frameparser.h"
 #include "core/tags/id3v2framevalue.h"
+#include "core/tags/tagfields.h"
 
-#include <array>
+#include <vector>
 
 namespace {
 
-enum class Kind { Text, Year, Genre, Comment };
-
+// One frame id the reader takes a field from; the same field for every tag
+// version: the id decides.
 struct FieldFrame {
     QByteArrayView id;
-    QString clsID3::*field;
-    Kind kind;
+    const TagFieldRow* row;
+    bool yearOnly;  // the 2.4 recording time: only its year is shown
 };
-
-// The same field for every tag version: the id decides.
-const std::array<FieldFrame, 24> kFieldFrames = {{
-    {"TPE1", &clsID3::Artist, Kind::Text},        {"TP1", &clsID3::Artist, Kind::Text},
-    {"TALB", &clsID3::Album, Kind::Text},         {"TAL", &clsID3::Album, Kind::Text},
-    {"TIT2", &clsID3::Title, Kind::Text},         {"TT2", &clsID3::Title, Kind::Text},
-    {"TRCK", &clsID3::TrackNumber, Kind::Text},   {"TRK", &clsID3::TrackNumber, Kind::Text},
-    {"TYER", &clsID3::Year, Kind::Text},          {"TYE", &clsID3::Year, Kind::Text},
-    {"TDRC", &clsID3::Year, Kind::Year},
-    {"TCON", &clsID3::Genre, Kind::Genre},        {"TCO", &clsID3::Genre, Kind::Genre},
-    {"COMM", &clsID3::Comments, Kind::Comment},   {"COM ", &clsID3::Comments, Kind::Comment},
-    {"COM", &clsID3::Comments, Kind::Comment},
-    {"TENC", &clsID3::EncodedBy, Kind::Text},     {"TEN", &clsID3::EncodedBy, Kind::Text},
-    {"TCOP", &clsID3::Copyright, Kind::Text},     {"TCR", &clsID3::Copyright, Kind::Text},
-    {"TOPE", &clsID3::OriginalArtist, Kind::Text}, {"TOA", &clsID3::OriginalArtist, Kind::Text},
-    {"TCOM", &clsID3::Composer, Kind::Text},      {"TCM", &clsID3::Composer, Kind::Text},
-}};
 
 // An id of 3 or 4 bytes as one number, its length in the top byte, so a
 // lookup compares numbers rather than byte strings.
@@ -43,12 +27,28 @@ constexpr quint64 IdCode(QByteArrayView id)
     return code;
 }
 
+std::vector<FieldFrame> CollectFieldFrames()
+{
+    std::vector<FieldFrame> frames;
+    for (const TagFieldRow& row : kTagFields) {
+        const FieldFrames& ids = row.frames;
+        frames.push_back({ids.id23, &row, false});
+        frames.push_back({ids.id22, &row, false});
+        if (ids.id24 != ids.id23)
+            frames.push_back({ids.id24, &row, ids.kind == FrameKind::Date});
+        if (!ids.oldId.isEmpty())
+            frames.push_back({ids.oldId, &row, false});
+    }
+    return frames;
+}
+
 const FieldFrame* FieldFrameOf(QByteArrayView id)
 {
-    static const std::array<quint64, kFieldFrames.size()> codes = [] {
-        std::array<quint64, kFieldFrames.size()> all{};
-        for (size_t i = 0; i < kFieldFrames.size(); ++i)
-            all[i] = IdCode(kFieldFrames[i].id);
+    static const std::vector<FieldFrame> frames = CollectFieldFrames();
+    static const std::vector<quint64> codes = [] {
+        std::vector<quint64> all;
+        for (const FieldFrame& frame : frames)
+            all.push_back(IdCode(frame.id));
         return all;
     }();
     if (id.size() > 4)
@@ -56,24 +56,17 @@ const FieldFrame* FieldFrameOf(QByteArrayView id)
     const quint64 code = IdCode(id);
     for (size_t i = 0; i < codes.size(); ++i)
         if (codes[i] == code)
-            return &kFieldFrames[i];
+            return &frames[i];
     return nullptr;
 }
 
 QString FieldValue(const FieldFrame& entry, QByteArrayView data)
 {
     QString value = FrameValue(entry.id, data);
-    switch (entry.kind) {
-    case Kind::Year:
+    if (entry.yearOnly)
         value.truncate(4);
-        break;
-    case Kind::Genre:
+    else if (entry.row->frames.kind == FrameKind::Genre)
         value = ParseGenre(value);
-        break;
-    case Kind::Text:
-    case Kind::Comment:
-        break;
-    }
     return value;
 }
 
@@ -82,7 +75,7 @@ QString FieldValue(const FieldFrame& entry, QByteArrayView data)
 QString clsID3::*FieldOfFrameId(QByteArrayView id)
 {
     const FieldFrame* entry = FieldFrameOf(id);
-    return entry ? entry->field : nullptr;
+    return entry ? entry->row->member : nullptr;
 }
 
 QString FieldValueOfFrame(QByteArrayView id, QByteArrayView data)
@@ -109,11 +102,11 @@ qint64 ReadID3v2Frames(Id3v2Body& body, clsID3& tag)
     Id3v2Frame frame;
     while (walker.next(frame)) {
         if (const FieldFrame* entry = FieldFrameOf(frame.id)) {
-            if (entry->kind != Kind::Comment) {
-                tag.*(entry->field) = frame.skipped ? QString() : FieldValue(*entry, frame.data);
+            if (entry->row->frames.kind != FrameKind::Comment) {
+                tag.*(entry->row->member) = frame.skipped ? QString() : FieldValue(*entry, frame.data);
             } else if (!frame.skipped && CommentRank(frame.data) < commentRank) {
                 commentRank = CommentRank(frame.data);
-                tag.Comments = FieldValue(*entry, frame.data);
+                tag.*(entry->row->member) = FieldValue(*entry, frame.data);
             }
         } else if (frame.id == "SEEK" && !frame.skipped) {
             bool number = false;

@@ -7,6 +7,7 @@
 #include "core/tags/id3v2fieldframes.h"
 #include "core/tags/id3v2frameconvert.h"
 #include "core/tags/id3v2size.h"
+#include "core/tags/tagfields.h"
 
 namespace {
 
@@ -104,28 +105,19 @@ QByteArray CommentFrameData(const QString& text, int majorVersion)
 
 namespace {
 
-// The object's fields in the order their frames are written.
-struct FieldSlot {
-    const char* id;
-    QString clsID3::*field;
-    QByteArrayView idFor(int majorVersion) const
-    {
-        return field == &clsID3::Year && majorVersion < 4 ? "TYER" : id;
-    }
-};
-constexpr FieldSlot kFieldSlots[] = {
-    {"TPE1", &clsID3::Artist},    {"TALB", &clsID3::Album},     {"TIT2", &clsID3::Title},
-    {"TDRC", &clsID3::Year},      {"TCON", &clsID3::Genre},     {"COMM", &clsID3::Comments},
-    {"TRCK", &clsID3::TrackNumber}, {"TENC", &clsID3::EncodedBy}, {"TCOP", &clsID3::Copyright},
-    {"TCOM", &clsID3::Composer},  {"TOPE", &clsID3::OriginalArtist},
-};
-
-QByteArray NewFrameData(const FieldSlot& slot, const QString& value, int majorVersion)
+QByteArrayView NewFrameId(const FieldFrames& frames, int majorVersion)
 {
-    if (slot.field == &clsID3::Comments)
-        return CommentFrameData(value, majorVersion);
-    if (slot.field == &clsID3::Genre)
-        return TextFrameData(GenreFrameText(value), majorVersion);
+    return majorVersion >= 4 ? frames.id24 : frames.id23;
+}
+
+QByteArray NewFrameData(FrameKind kind, const QString& value, int majorVersion)
+{
+    switch (kind) {
+    case FrameKind::Comment: return CommentFrameData(value, majorVersion);
+    case FrameKind::Genre: return TextFrameData(GenreFrameText(value), majorVersion);
+    case FrameKind::Text:
+    case FrameKind::Date: break;
+    }
     return TextFrameData(value, majorVersion);
 }
 
@@ -151,11 +143,11 @@ QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameSto
         if (!frame.id.isEmpty())
             frames += RenderFrame(frame.id, frame.data, majorVersion, frame.statusFlags, frame.formatFlags);
     };
-    for (const FieldSlot& slot : kFieldSlots) {
-        const QString& value = tag.*slot.field;
-        if (value == old.value(slot.field)) {
-            const FrameStore own = old.framesOf(slot.field);
-            if (slot.field == &clsID3::Year) {
+    for (const TagFieldRow* row : kFieldsInWriteOrder) {
+        const QString& value = tag.*row->member;
+        if (value == old.value(row->member)) {
+            const FrameStore own = old.framesOf(row->member);
+            if (row->frames.kind == FrameKind::Date) {
                 for (const StoredFrame& frame : DateFramesFor(own, majorVersion))
                     append(frame);
             } else {
@@ -163,7 +155,8 @@ QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameSto
                     append(CarriedFrameFor(frame, majorVersion));
             }
         } else if (!isBlank(value)) {
-            frames += RenderFrame(slot.idFor(majorVersion), NewFrameData(slot, value, majorVersion), majorVersion);
+            frames += RenderFrame(NewFrameId(row->frames, majorVersion),
+                                  NewFrameData(row->frames.kind, value, majorVersion), majorVersion);
         }
     }
     if (!dropOthers)

@@ -5,6 +5,7 @@
 #include "core/export/exportfile.h"
 #include "core/export/exportline.h"
 #include "core/filelist/clscollection.h"
+#include "core/patterns/patternlanguage.h"
 #include "core/patternstore/patternsfile.h"
 #include "core/settings/readsetting.h"
 #include "ui/dialogs/prompter.h"
@@ -177,26 +178,16 @@ QGroupBox* frmExportTXT::buildLegend()
     grid->setHorizontalSpacing(6);
     grid->setContentsMargins(kEdge, kEdge, kEdge, kEdge);
     grid->setVerticalSpacing(2);
-    struct Entry {
-        const char* token;
-        const char* meaning;
-    };
-    // Three columns of three, filled column by column.
-    static const Entry entries[] = {
-        {"%fn", "File Name"}, {"%fp", "File Path"}, {"%ar", "Artist"},
-        {"%ti", "Title"},     {"%al", "Album"},     {"%d", "Date"},
-        {"%tn", "Track Number"}, {"%c", "Comment"}, {"%g", "Genre"},
-    };
     QFont bold = fraLegend->font();
     bold.setBold(true);
-    for (int i = 0; i < 9; ++i) {
+    // Three columns of three, filled column by column.
+    for (int i = 0; i < int(kExportLegend.size()); ++i) {
+        const LegendPair& pair = kExportLegend[size_t(i)];
         const int row = i % 3;
         const int column = (i / 3) * 2;
-        auto* token = NamedLabel(QLatin1String(entries[i].token), QStringLiteral("lblLegendToken_%1").arg(i),
-                                 fraLegend);
+        auto* token = NamedLabel(pair.token.toString(), QStringLiteral("lblLegendToken_%1").arg(i), fraLegend);
         token->setFont(bold);
-        auto* meaning = NamedLabel(QLatin1String(entries[i].meaning),
-                                   QStringLiteral("lblLegendMeaning_%1").arg(i), fraLegend);
+        auto* meaning = NamedLabel(pair.text.toString(), QStringLiteral("lblLegendMeaning_%1").arg(i), fraLegend);
         grid->addWidget(token, row, column);
         grid->addWidget(meaning, row, column + 1);
     }

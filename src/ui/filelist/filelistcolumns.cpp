@@ -2,6 +2,7 @@
 
 #include "core/filelist/pathparts.h"
 #include "core/tags/clsid3.h"
+#include "core/tags/tagfields.h"
 
 #include <array>
 
@@ -15,17 +16,17 @@ struct ColumnInfo {
     int width;
 };
 
-constexpr std::array<ColumnInfo, kCount> kColumns{{
-    {u"COL_FILENAME", u"File name", 220},
-    {u"COL_ARTIST", u"Artist", 130},
-    {u"COL_TITLE", u"Title", 170},
-    {u"COL_ALBUM", u"Album", 150},
-    {u"COL_DATE", u"Date", 60},
-    {u"COL_TRACKNUMBER", u"Tracknumber", 85},
-    {u"COL_COMMENT", u"Comment", 150},
-    {u"COL_GENRE", u"Genre", 100},
-    {u"COL_PATH", u"Path", 300},
-}};
+// The file name, the listed tag fields in the table's order, the path.
+constexpr std::array<ColumnInfo, kCount> kColumns = [] {
+    std::array<ColumnInfo, kCount> columns{};
+    columns[FileName] = {u"COL_FILENAME", u"File name", 220};
+    for (std::size_t i = 0; i < kListedFields.size(); ++i) {
+        const FieldWindow& window = kListedFields[i]->window;
+        columns[FirstTagColumn + i] = {window.columnKey, window.columnCaption, window.columnWidth};
+    }
+    columns[Path] = {u"COL_PATH", u"Path", 300};
+    return columns;
+}();
 
 bool inRange(int column) { return column >= 0 && column < kCount; }
 
@@ -57,28 +58,23 @@ int defaultWidth(int column)
 
 QString cellText(const clsID3& tag, int column)
 {
-    switch (column) {
-    case FileName: return extractFileName(tag.Filename());
-    case Artist: return tag.Artist;
-    case Title: return tag.Title;
-    case Album: return tag.Album;
-    case Date: return tag.Year;
-    case TrackNumber: return tag.TrackNumber;
-    case Comment: return tag.Comments;
-    case Genre: return tag.Genre;
-    case Path: return extractFilePath(tag.Filename());
-    default: return {};
-    }
+    if (column == FileName)
+        return extractFileName(tag.Filename());
+    if (column == Path)
+        return extractFilePath(tag.Filename());
+    if (isEditable(column))
+        return tag.*kListedFields[size_t(manualValueIndex(column))]->member;
+    return {};
 }
 
 bool isEditable(int column)
 {
-    return column >= Artist && column <= Genre;
+    return column >= FirstTagColumn && column < Path;
 }
 
 int manualValueIndex(int column)
 {
-    return isEditable(column) ? column - Artist : -1;
+    return isEditable(column) ? column - FirstTagColumn : -1;
 }
 
 } // namespace FileListColumns

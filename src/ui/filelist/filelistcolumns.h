@@ -1,27 +1,31 @@
 #pragma once
 
+#include "core/tags/tagfields.h"
+
 #include <QString>
 #include <QStringView>
 
 class clsID3;
 
-/// The nine columns of the file list, by their creation index (0-based in
-/// code; the stored layout and the menus count them from 1).
+/// The columns of the file list, by their creation index (0-based in code;
+/// the stored layout and the menus count them from 1): the file name, a
+/// column for each listed field of the field table in its order, the path.
 namespace FileListColumns {
 
 enum Column : int {
     FileName = 0,
-    Artist,
+    FirstTagColumn = 1,
+    Artist = FirstTagColumn,
     Title,
     Album,
     Date,
     TrackNumber,
     Comment,
     Genre,
-    Path,
+    Path = FirstTagColumn + int(kListedFieldCount),
 };
 
-inline constexpr int kCount = 9;
+inline constexpr int kCount = Path + 1;
 
 /// "COL_FILENAME" ... "COL_PATH".
 QString key(int column);
@@ -33,9 +37,9 @@ QString caption(int column);
 int defaultWidth(int column);
 /// What the cell of that column shows for a tag object.
 QString cellText(const clsID3& tag, int column);
-/// True for the seven tag columns, which the cell editor may change.
+/// True for the tag columns, which the cell editor may change.
 bool isEditable(int column);
-/// The position of a tag column's field among the seven manual values
+/// The position of a tag column's field among the manual values
 /// (Artist 0 ... Genre 6), or -1 for the file name and path columns.
 int manualValueIndex(int column);
 

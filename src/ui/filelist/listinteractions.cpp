@@ -7,6 +7,7 @@
 #include "core/settings/readsetting.h"
 #include "core/settings/settingkeys.h"
 #include "core/tags/clsid3.h"
+#include "core/tags/tagfields.h"
 #include "ui/filelist/filelistcolumns.h"
 #include "ui/filelist/filelistmodel.h"
 #include "ui/filelist/filelistview.h"
@@ -24,20 +25,18 @@ namespace {
 const QString kTaggingMessage = QStringLiteral("Tagging...");
 const QString kWrittenMessage = QStringLiteral("Tags successfully written to the file.");
 
-std::array<QString, 7> tagFields(const clsID3& tag)
+std::array<QString, kListedFieldCount> tagFields(const clsID3& tag)
 {
-    return {tag.Artist, tag.Title, tag.Album, tag.Year, tag.TrackNumber, tag.Comments, tag.Genre};
+    std::array<QString, kListedFieldCount> fields;
+    for (std::size_t i = 0; i < kListedFields.size(); ++i)
+        fields[i] = tag.*kListedFields[i]->member;
+    return fields;
 }
 
-void setTagFields(clsID3& tag, const std::array<QString, 7>& fields)
+void setTagFields(clsID3& tag, const std::array<QString, kListedFieldCount>& fields)
 {
-    tag.Artist = fields[0];
-    tag.Title = fields[1];
-    tag.Album = fields[2];
-    tag.Year = fields[3];
-    tag.TrackNumber = fields[4];
-    tag.Comments = fields[5];
-    tag.Genre = fields[6];
+    for (std::size_t i = 0; i < kListedFields.size(); ++i)
+        tag.*kListedFields[i]->member = fields[i];
 }
 
 } // namespace
@@ -151,7 +150,7 @@ void clsListViewFrontend::writeCell(int row, int column, const QString& text)
     manual[size_t(field)] = text;
     Q_EMIT statusMessage(kTaggingMessage);
 
-    const std::array<QString, 7> before = tagFields(*tag);
+    const std::array<QString, kListedFieldCount> before = tagFields(*tag);
     const FileOutcome outcome =
         TagOneFile(*tag, manual, QString(), TagOneFileSwitches::cellEditor(), TaggingSettings::read(m_ini));
     if (outcome.succeeded) {

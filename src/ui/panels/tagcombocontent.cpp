@@ -2,28 +2,21 @@
 
 #include "core/filelist/clscollection.h"
 #include "core/patterns/tagonefile.h"
+#include "core/tags/tagfields.h"
 
 #include <QSet>
-
-#include <array>
-
-namespace {
-constexpr std::array<QString clsID3::*, 7> kComboFields{
-    &clsID3::Artist, &clsID3::Title, &clsID3::Album, &clsID3::Year,
-    &clsID3::TrackNumber, &clsID3::Comments, &clsID3::Genre};
-} // namespace
 
 TagComboContent TagComboContentFor(int index, const QStringList& keys, const clsCollection& collection)
 {
     TagComboContent content;
     content.entries = {kManualDefault, kManualClear};
-    if (index < 0 || index >= int(kComboFields.size()))
+    if (index < 0 || index >= int(kListedFields.size()))
         return content;
 
     // One hash lookup per file instead of a scan of every entry: selections
     // of many thousand rows are filled while the user waits.
     QSet<QString> seen{kManualDefault.toCaseFolded(), kManualClear.toCaseFolded()};
-    const auto field = kComboFields[size_t(index)];
+    const auto field = kListedFields[size_t(index)]->member;
     for (const QString& key : keys) {
         const clsID3* tag = collection.item(key);
         if (!tag)

@@ -3,6 +3,7 @@
 #include "core/filelist/clscollection.h"
 #include "core/patterns/patternlanguage.h"
 #include "core/patternstore/patternsfile.h"
+#include "core/tags/tagfields.h"
 #include "core/settings/readsetting.h"
 #include "ui/panels/fittext.h"
 #include "ui/panels/tagcombocontent.h"
@@ -20,10 +21,8 @@
 #include <QVBoxLayout>
 
 namespace {
-const std::array<QString, 7> kTagCaptions{
-    QStringLiteral("&Artist:"), QStringLiteral("&Title:"), QStringLiteral("A&lbum:"),
-    QStringLiteral("&Date:"), QStringLiteral("T&rack#:"), QStringLiteral("&Comment:"),
-    QStringLiteral("Gen&re:")};
+// A label and a value combo for each field the panel edits.
+constexpr int kTagRows = int(kListedFieldCount);
 
 QCheckBox* MakeCheckBox(const QString& caption, const char* name, QWidget* parent)
 {
@@ -87,8 +86,8 @@ void TagPanel::buildValueRows(QGridLayout* grid)
 {
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(8);
-    for (int i = 0; i < 7; ++i) {
-        auto* label = new QLabel(kTagCaptions[size_t(i)], this);
+    for (int i = 0; i < kTagRows; ++i) {
+        auto* label = new QLabel(kListedFields[size_t(i)]->window.panelCaption.toString(), this);
         label->setObjectName(QStringLiteral("lblTags_%1").arg(i));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setMinimumWidth(57);
@@ -192,7 +191,7 @@ void TagPanel::LoadSettings()
 void TagPanel::UpdateOptionStates()
 {
     const bool manual = m_chkManualEdit->isChecked();
-    for (size_t i = 0; i < 7; ++i) {
+    for (size_t i = 0; i < m_cboTags.size(); ++i) {
         m_cboTags[i]->setEnabled(manual);
         m_lblTags[i]->setEnabled(manual);
     }
@@ -274,7 +273,7 @@ void TagPanel::RefreshSelection(const QStringList& selectedKeys)
 
 void TagPanel::fillCombos(const QStringList& keys)
 {
-    for (int i = 0; i < 7; ++i) {
+    for (int i = 0; i < kTagRows; ++i) {
         FillTagCombo(i, keys);
         QComboBox& combo = *m_cboTags[size_t(i)];
         SetComboDropWidth(combo);
@@ -284,7 +283,7 @@ void TagPanel::fillCombos(const QStringList& keys)
 
 void TagPanel::FillTagCombo(int index, const QStringList& keys)
 {
-    if (index < 0 || index >= 7)
+    if (index < 0 || index >= kTagRows)
         return;
     QComboBox& combo = *m_cboTags[size_t(index)];
     const TagComboContent content = TagComboContentFor(index, keys, m_collection);
@@ -320,7 +319,7 @@ void TagPanel::showOverlay(bool shown)
 ManualValues TagPanel::FillDefaultTagsArray() const
 {
     ManualValues values;
-    for (size_t i = 0; i < 7; ++i)
+    for (size_t i = 0; i < m_cboTags.size(); ++i)
         values[i] = m_cboTags[i]->currentText();
     return values;
 }

@@ -93,8 +93,8 @@ private:
     std::function<bool()> m_cellEditorOpen;
 
     QCheckBox* m_chkManualEdit = nullptr;
-    std::array<QLabel*, 7> m_lblTags{};
-    std::array<QComboBox*, 7> m_cboTags{};
+    std::array<QLabel*, kListedFieldCount> m_lblTags{};
+    std::array<QComboBox*, kListedFieldCount> m_cboTags{};
     QCheckBox* m_chkTaggingPattern = nullptr;
     QComboBox* m_cboTaggingPattern = nullptr;
     QPushButton* m_cmdTaggingPatternAdd = nullptr;

@@ -7,6 +7,7 @@
 #include "core/patterns/patternlanguage.h"
 #include "core/patterns/renameonefile.h"
 #include "core/tags/clsid3.h"
+#include "core/tags/tagfields.h"
 
 #include <QGridLayout>
 #include <QGroupBox>
@@ -19,13 +20,10 @@
 
 namespace {
 
-// The preview's seven rows, in the order of the manual values.
-constexpr std::array<const char16_t*, 7> kTagCaptions{
-    u"Artist:", u"Title:", u"Album:", u"Date:", u"Track n.:", u"Comment:", u"Genre:"};
-
-TagField FieldOfRow(int row)
+// The preview shows the listed fields, in the order of the manual values.
+const QString& ListedFieldText(const clsID3& tag, int row)
 {
-    return TagField(row + 1);  // Artist .. Genre follow the manual values' order
+    return tag.*kListedFields[size_t(row)]->member;
 }
 
 QString IndexedName(const char* name, int index)
@@ -150,8 +148,8 @@ void PatternEditorDialog::buildPreview()
 
     if (m_kind == PatternKind::Tagging)
         addPathRow(lblFile, txtFile, QStringLiteral("File Name:"), "lblFile", "txtFile");
-    for (int i = 0; i < int(kTagCaptions.size()); ++i) {
-        auto* name = new QLabel(QString::fromUtf16(kTagCaptions[size_t(i)]), fraPreview);
+    for (int i = 0; i < int(kListedFields.size()); ++i) {
+        auto* name = new QLabel(kListedFields[size_t(i)]->window.previewCaption.toString(), fraPreview);
         name->setObjectName(IndexedName("lblTags", i));
         name->setFont(bold);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
@@ -245,16 +243,16 @@ void PatternEditorDialog::updateTaggingPreview(clsID3& tag)
 {
     // Each keystroke previews from the tags on disk, not from the last preview.
     m_restorer.restore(m_previewKey);
-    const TagFieldValues onDisk = TakeTagFields(tag);
+    const clsID3 onDisk = tag;
     const ManualValues manual = m_context.currentManualValues();
     TagOneFile(tag, manual, txtFS->text(), TagOneFileSwitches::preview(), m_taggingSettings);
 
     const QColor normal = palette().color(QPalette::ButtonText);
     for (int i = 0; i < int(lblTagsValues.size()); ++i) {
-        const QString value = *TagFieldText(tag, FieldOfRow(i));
+        const QString value = ListedFieldText(tag, i);
         // A field is marked when it differs from what the manual value alone
         // would give: "< clear >" an empty field, "< default >" the field on disk.
-        const QString expected = ManualValue(manual[size_t(i)], onDisk[size_t(i)]);
+        const QString expected = ManualValue(manual[size_t(i)], ListedFieldText(onDisk, i));
         const QColor colour = value == expected ? normal : PatternHighlightColour();
         lblTagsValues[i]->setText(value);
         SetLabelColour(*lblTags[i], colour);
@@ -265,7 +263,7 @@ void PatternEditorDialog::updateTaggingPreview(clsID3& tag)
 void PatternEditorDialog::showCurrentTags(const clsID3& tag)
 {
     for (int i = 0; i < int(lblTagsValues.size()); ++i)
-        lblTagsValues[i]->setText(*TagFieldText(tag, FieldOfRow(i)));
+        lblTagsValues[i]->setText(ListedFieldText(tag, i));
 }
 
 void PatternEditorDialog::done(int r)

@@ -3,6 +3,7 @@
 #include "ui/patterns/patterndialogcontext.h"
 
 #include "core/tags/clsid3.h"
+#include "core/tags/tagfields.h"
 
 #include <QDialog>
 #include <QLinearGradient>
@@ -50,20 +51,9 @@ QString FileListCellText(const clsID3& tag, const QString& columnKey)
         return path.mid(slash + 1);
     if (columnKey == u"COL_PATH")
         return slash < 0 ? QString() : path.left(slash + 1);
-    if (columnKey == u"COL_ARTIST")
-        return tag.Artist;
-    if (columnKey == u"COL_TITLE")
-        return tag.Title;
-    if (columnKey == u"COL_ALBUM")
-        return tag.Album;
-    if (columnKey == u"COL_DATE")
-        return tag.Year;
-    if (columnKey == u"COL_TRACKNUMBER")
-        return tag.TrackNumber;
-    if (columnKey == u"COL_COMMENT")
-        return tag.Comments;
-    if (columnKey == u"COL_GENRE")
-        return tag.Genre;
+    for (const TagFieldRow* row : kListedFields)
+        if (columnKey == row->window.columnKey)
+            return tag.*row->member;
     return {};
 }
 
@@ -76,17 +66,12 @@ void SetLabelColour(QLabel& label, const QColor& colour)
 
 QList<PreviewColumn> DefaultFileListColumns()
 {
-    const std::array<std::pair<const char16_t*, const char16_t*>, 9> columns{{
-        {u"COL_FILENAME", u"File name"}, {u"COL_ARTIST", u"Artist"}, {u"COL_TITLE", u"Title"},
-        {u"COL_ALBUM", u"Album"}, {u"COL_DATE", u"Date"}, {u"COL_TRACKNUMBER", u"Tracknumber"},
-        {u"COL_COMMENT", u"Comment"}, {u"COL_GENRE", u"Genre"}, {u"COL_PATH", u"Path"},
-    }};
     QList<PreviewColumn> result;
-    for (size_t i = 0; i < columns.size(); ++i) {
-        const int width = i == 0 ? 160 : (i == 8 ? 200 : 90);
-        result.append({QString::fromUtf16(columns[i].first), QString::fromUtf16(columns[i].second),
-                       width, int(i)});
-    }
+    result.append({QStringLiteral("COL_FILENAME"), QStringLiteral("File name"), 160, 0});
+    for (const TagFieldRow* row : kListedFields)
+        result.append({row->window.columnKey.toString(), row->window.columnCaption.toString(), 90,
+                       int(result.size())});
+    result.append({QStringLiteral("COL_PATH"), QStringLiteral("Path"), 200, int(result.size())});
     return result;
 }
 

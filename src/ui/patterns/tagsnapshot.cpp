@@ -2,31 +2,20 @@
 
 #include "core/filelist/clscollection.h"
 #include "core/tags/clsid3.h"
-
-namespace {
-
-template <typename Tag, typename Fn>
-void ForEachField(Tag& tag, Fn&& fn)
-{
-    const std::array fields{&tag.Artist, &tag.Title, &tag.Album, &tag.Year, &tag.TrackNumber,
-                            &tag.Comments, &tag.Genre, &tag.Composer, &tag.OriginalArtist,
-                            &tag.Copyright, &tag.EncodedBy};
-    for (size_t i = 0; i < fields.size(); ++i)
-        fn(int(i), *fields[i]);
-}
-
-} // namespace
+#include "core/tags/tagfields.h"
 
 TagFieldValues TakeTagFields(const clsID3& tag)
 {
     TagFieldValues values;
-    ForEachField(tag, [&](int i, const QString& field) { values[size_t(i)] = field; });
+    for (std::size_t i = 0; i < kTagFields.size(); ++i)
+        values[i] = tag.*kTagFields[i].member;
     return values;
 }
 
 void PutTagFields(clsID3& tag, const TagFieldValues& values)
 {
-    ForEachField(tag, [&](int i, QString& field) { field = values[size_t(i)]; });
+    for (std::size_t i = 0; i < kTagFields.size(); ++i)
+        tag.*kTagFields[i].member = values[i];
 }
 
 void TagRestorer::remember(const QString& key)

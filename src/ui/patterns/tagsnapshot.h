@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tags/tagfields.h"
+
 #include <QHash>
 #include <QString>
 
@@ -8,8 +10,9 @@
 class clsCollection;
 class clsID3;
 
-/// The eleven tag fields of a tag object, as they were before a preview.
-using TagFieldValues = std::array<QString, 11>;
+/// The tag fields of a tag object, in the order of the field table, as they
+/// were before a preview.
+using TagFieldValues = std::array<QString, kTagFields.size()>;
 
 TagFieldValues TakeTagFields(const clsID3& tag);
 void PutTagFields(clsID3& tag, const TagFieldValues& values);
