@@ -4,6 +4,10 @@
 #include <QFileDevice>
 #include <QTemporaryFile>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
 DeviceRecordSink::DeviceRecordSink(QIODevice& device, QByteArray lineEnd)
     : m_device(device), m_lineEnd(std::move(lineEnd))
 {
@@ -32,9 +36,18 @@ bool TeeRecordSink::writeLine(QStringView line)
 FileError RecordFile::create(const QString& path)
 {
     m_file.close();
-    m_file.setFileName(path);
-    if (!m_file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        return FileError::system();
+    m_path = path;
+    // Opened here, so that a failure carries the error of this very open.
+    int fd;
+    do {
+        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return FileError::system(errno);
+    if (!m_file.open(fd, QIODevice::WriteOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        return FileError::other(m_file.errorString());
+    }
     return FileError::none();
 }
 

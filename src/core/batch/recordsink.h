@@ -61,8 +61,9 @@ public:
     void close() { m_file.close(); }
     bool isOpen() const { return m_file.isOpen(); }
     /// The file's full path once created.
-    QString path() const { return m_file.fileName(); }
+    QString path() const { return m_path; }
 
 private:
     QFile m_file;
+    QString m_path;
 };

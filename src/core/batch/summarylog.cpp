@@ -1,7 +1,6 @@
 #include "core/batch/summarylog.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "core/textfiles/wholefile.h"
 
 QString SummaryLogName(RunKind kind, const QDateTime& when)
 {
@@ -28,22 +27,8 @@ QString WithLogExtension(const QString& fileName)
 
 FileError SaveSummaryLog(const QString& recordPath, const QString& logPath)
 {
-    QFile record(recordPath);
-    if (!record.open(QIODevice::ReadOnly))
-        return FileError::system();
-    const QByteArray bytes = record.readAll();
-    if (record.error() != QFileDevice::NoError)
-        return FileError::system();
-
-    QSaveFile log(logPath);
-    if (!log.open(QIODevice::WriteOnly))
-        return FileError::system();
-    if (log.write(bytes) != bytes.size()) {
-        const FileError error = FileError::system();
-        log.cancelWriting();
+    QByteArray bytes;
+    if (FileError error = ReadWholeFile(recordPath, bytes))
         return error;
-    }
-    if (!log.commit())
-        return FileError::system();
-    return FileError::none();
+    return ReplaceFileContent(logPath, bytes);
 }

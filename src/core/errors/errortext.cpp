@@ -1,13 +1,12 @@
 #include "core/errors/errortext.h"
 
-#include <cerrno>
 #include <cstring>
 
 FileError FileError::system(int code)
 {
     FileError e;
     e.kind = Kind::System;
-    e.systemCode = code != 0 ? code : errno;
+    e.systemCode = code;
     return e;
 }
 
@@ -21,8 +20,6 @@ FileError FileError::other(const QString& description)
 
 QString SystemErrorMessage(int code)
 {
-    if (code == 0)
-        code = errno;
     if (code == 0)
         return {};
     char buffer[256];

@@ -5,8 +5,8 @@
 #include <QString>
 
 /// The operating system's message for an error code, without a closing line
-/// break; code 0 means the current errno. Empty when the system has no text.
-QString SystemErrorMessage(int code = 0);
+/// break. Empty for code 0 and when the system has no text.
+QString SystemErrorMessage(int code);
 
 /// One-line text of a failure for a result line:
 /// "DLLError (<system message>)" for an operating-system error,

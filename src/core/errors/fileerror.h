@@ -16,7 +16,8 @@ struct FileError {
     explicit operator bool() const { return !ok(); }
 
     static FileError none() { return {}; }
-    /// An operating-system error; code 0 takes the current errno.
-    static FileError system(int code = 0);
+    /// An operating-system error: `code` is the errno the failing call left,
+    /// taken right after that call (any later call may change errno).
+    static FileError system(int code);
     static FileError other(const QString& description);
 };

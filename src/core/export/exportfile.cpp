@@ -2,8 +2,7 @@
 
 #include "core/export/exportline.h"
 #include "core/tags/clsid3.h"
-
-#include <QSaveFile>
+#include "core/textfiles/wholefile.h"
 
 QStringList ExportItemKeys(bool selectedOnly, const QStringList& selectedKeysInDisplayOrder,
                            const QStringList& allKeysInAddingOrder)
@@ -20,21 +19,16 @@ QString WithTxtExtension(const QString& fileName)
 
 FileError WriteExportFile(const QString& path, const QString& pattern, const QList<const clsID3*>& files)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileError::system();
+    FileReplacement file;
+    if (FileError error = file.open(path))
+        return error;
     // Written as it is built: a long list never sits in memory twice.
     QByteArray bytes;
     for (const clsID3* tag : files) {
         bytes = ExportLine(pattern, *tag).toUtf8();
         bytes += "\r\n";
-        if (file.write(bytes) != bytes.size()) {
-            const FileError error = FileError::system();
-            file.cancelWriting();
+        if (FileError error = file.write(bytes))
             return error;
-        }
     }
-    if (!file.commit())
-        return FileError::system();
-    return FileError::none();
+    return file.commit();
 }

@@ -1,13 +1,11 @@
 #include "core/filelist/m3ureader.h"
 
 #include "core/filelist/pathparts.h"
+#include "core/tags/tagfilereader.h"
 #include "core/tags/windows1252.h"
 
-#include <QFile>
 #include <QStringDecoder>
 #include <QUrl>
-
-#include <cerrno>
 
 namespace {
 
@@ -75,17 +73,13 @@ QStringList M3UEntries(const QByteArray& text, const QString& baseFolder, QList<
 
 QStringList ReadM3U(const QString& path, FileError* failure, QList<qsizetype>* rejectedLines)
 {
-    QFile file(path);
-    errno = 0;
-    if (!file.open(QIODevice::ReadOnly)) {
+    const TagFileReader file(path);
+    QByteArray text(file.isOpen() ? file.size() : 0, Qt::Uninitialized);
+    // A playlist that shrank meanwhile gives what it still holds.
+    text.truncate(file.readAt(0, text.data(), text.size()));
+    if (!file.isOpen() || file.error() != 0) {
         if (failure)
-            *failure = errno != 0 ? FileError::system(errno) : FileError::other(file.errorString());
-        return {};
-    }
-    const QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        if (failure)
-            *failure = FileError::other(file.errorString());
+            *failure = FileError::system(file.error());
         return {};
     }
     return M3UEntries(text, extractFilePath(CleanAbsolutePath(path)), rejectedLines);

@@ -4,20 +4,36 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
 
 QString PatternsFilePath(const QString& programFolder)
 {
     return QDir(programFolder).filePath(kPatternsFileName);
 }
 
+namespace {
+
+FileError createEmptyFile(const QString& path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, 0666);
+    if (fd < 0)
+        return FileError::system(errno);
+    ::close(fd);
+    return {};
+}
+
+} // namespace
+
 QStringList ReadPatternList(const QString& path, FileError* error)
 {
     FileError failure;
     QStringList lines;
-    QFile file(path);
-    if (!file.exists()) {
-        if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-            failure = FileError::system();
+    if (!QFileInfo::exists(path)) {
+        failure = createEmptyFile(path);
     } else {
         failure = ReadTextLines(path, lines);
     }

@@ -10,18 +10,24 @@
 
 TagFileReader::TagFileReader(const QString& path)
 {
-    if (path.isEmpty())
+    if (path.isEmpty()) {
+        m_error = ENOENT;  // what the system says to an empty name
         return;
+    }
     const QByteArray name = QFile::encodeName(path);
     // O_NONBLOCK keeps a named pipe from blocking the open; it changes
     // nothing for regular files, the only kind that is read.
     do {
         m_fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     } while (m_fd < 0 && errno == EINTR);
-    if (m_fd < 0)
+    if (m_fd < 0) {
+        m_error = errno;
         return;
+    }
     struct stat facts {};
-    if (::fstat(m_fd, &facts) != 0 || !S_ISREG(facts.st_mode)) {
+    const bool known = ::fstat(m_fd, &facts) == 0;
+    if (!known || !S_ISREG(facts.st_mode)) {
+        m_error = !known ? errno : S_ISDIR(facts.st_mode) ? EISDIR : EINVAL;
         ::close(m_fd);
         m_fd = -1;
         return;
@@ -43,6 +49,8 @@ qint64 TagFileReader::readAt(qint64 position, char* destination, qint64 count) c
             const ssize_t got = ::pread(m_fd, destination + done, size_t(count - done), off_t(position + done));
             if (got < 0 && errno == EINTR)
                 continue;
+            if (got < 0)
+                m_error = errno;
             if (got <= 0)
                 break;
             done += got;

@@ -15,6 +15,10 @@ public:
 
     /// False when the file could not be opened (missing, unreadable, a folder).
     bool isOpen() const { return m_fd >= 0; }
+    /// The system's error code of the open, or of the last read, that failed
+    /// (EISDIR for a folder, EINVAL for any other file that is not a regular
+    /// one); 0 when none did.
+    int error() const { return m_error; }
     /// The file's size when it was opened.
     qint64 size() const { return m_size; }
 
@@ -26,4 +30,5 @@ public:
 private:
     int m_fd = -1;
     qint64 m_size = 0;
+    mutable int m_error = 0;
 };

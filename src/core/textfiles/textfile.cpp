@@ -1,7 +1,6 @@
 #include "core/textfiles/textfile.h"
 
-#include <QFile>
-#include <QSaveFile>
+#include "core/textfiles/wholefile.h"
 
 QStringList SplitTextLines(const QString& text)
 {
@@ -26,10 +25,10 @@ QStringList SplitTextLines(const QString& text)
 
 FileError ReadTextLines(const QString& path, QStringList& lines)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return FileError::system();
-    lines = SplitTextLines(QString::fromUtf8(file.readAll()));
+    QByteArray bytes;
+    if (FileError error = ReadWholeFile(path, bytes))
+        return error;
+    lines = SplitTextLines(QString::fromUtf8(bytes));
     return FileError::none();
 }
 
@@ -45,16 +44,5 @@ QByteArray JoinTextLines(const QStringList& lines)
 
 FileError WriteTextLines(const QString& path, const QStringList& lines)
 {
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return FileError::system();
-    const QByteArray bytes = JoinTextLines(lines);
-    if (file.write(bytes) != bytes.size()) {
-        const FileError error = FileError::system();
-        file.cancelWriting();
-        return error;
-    }
-    if (!file.commit())
-        return FileError::system();
-    return FileError::none();
+    return ReplaceFileContent(path, JoinTextLines(lines));
 }

@@ -1,6 +1,5 @@
 #include "core/errors/errortext.h"
 
-#include <QFile>
 #include <cerrno>
 #include <gtest/gtest.h>
 
@@ -11,20 +10,26 @@ TEST(ErrorText, DescribesTheErrorItIsGiven)
     EXPECT_EQ(ErrorText(FileError::none()), QStringLiteral("No or unknown error."));
 }
 
-TEST(ErrorText, SystemErrorIsTakenWhenTheCallFails)
+TEST(ErrorText, SystemErrorKeepsTheCodeOfTheCallThatFailed)
 {
-    errno = 0;
-    QFile missing(QStringLiteral("/nonexistent-folder/file.mp3"));
-    ASSERT_FALSE(missing.open(QIODevice::ReadOnly));
-    const FileError error = FileError::system();
-    // A later successful call must not change what this failure says.
+    const FileError error = FileError::system(ENOENT);
+    // Later calls must not change what this failure says.
+    errno = EACCES;
+    EXPECT_EQ(ErrorText(error), QStringLiteral("DLLError (No such file or directory)"));
     errno = 0;
     EXPECT_EQ(ErrorText(error), QStringLiteral("DLLError (No such file or directory)"));
+}
+
+TEST(ErrorText, ASystemErrorWithoutCodeNeverBorrowsAStaleOne)
+{
+    errno = EACCES;
+    EXPECT_EQ(ErrorText(FileError::system(0)), QStringLiteral("No or unknown error."));
 }
 
 TEST(SystemErrorMessage, HasNoClosingLineBreak)
 {
     const QString message = SystemErrorMessage(EACCES);
     EXPECT_EQ(message, QStringLiteral("Permission denied"));
-    EXPECT_TRUE(SystemErrorMessage(0).isEmpty() || errno != 0);
+    errno = EACCES;
+    EXPECT_TRUE(SystemErrorMessage(0).isEmpty());
 }

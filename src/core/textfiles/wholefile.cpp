@@ -1,0 +1,198 @@
+#include "core/textfiles/wholefile.h"
+
+#include <QFile>
+#include <QRandomGenerator>
+
+#include <cerrno>
+#include <climits>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr qsizetype kReadChunk = 64 * 1024;
+constexpr int kMaxLinkDepth = 40;        // the kernel's own limit
+constexpr int kNameAttempts = 100;
+
+QByteArray folderOf(const QByteArray& path)
+{
+    const qsizetype slash = path.lastIndexOf('/');
+    if (slash < 0)
+        return QByteArrayLiteral(".");
+    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
+}
+
+// The file a path finally names, its symbolic links followed one by one (the
+// last target may not exist yet). A loop of links names the link itself.
+QByteArray finalTarget(const QByteArray& path)
+{
+    QByteArray current = path;
+    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
+        struct stat facts {};
+        if (::lstat(current.constData(), &facts) != 0 || !S_ISLNK(facts.st_mode))
+            return current;
+        QByteArray target(PATH_MAX, Qt::Uninitialized);
+        const ssize_t length = ::readlink(current.constData(), target.data(), size_t(target.size()));
+        if (length < 0)
+            return current;
+        target.truncate(length);
+        current = target.startsWith('/') ? target : folderOf(current) + '/' + target;
+    }
+    return path;
+}
+
+QByteArray randomSuffix()
+{
+    static const char letters[] = "abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789";
+    QByteArray suffix(6, Qt::Uninitialized);
+    for (char& c : suffix)
+        c = letters[QRandomGenerator::global()->bounded(int(sizeof letters - 1))];
+    return suffix;
+}
+
+FileError readAll(int fd, QByteArray& bytes)
+{
+    struct stat facts {};
+    if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode))
+        bytes.reserve(qsizetype(facts.st_size));
+    char buffer[kReadChunk];
+    for (;;) {
+        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return FileError::system(errno);
+        if (got == 0)
+            return {};
+        bytes.append(buffer, got);
+    }
+}
+
+} // namespace
+
+FileError ReadWholeFile(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    const QByteArray name = QFile::encodeName(path);
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
+    } while (fd < 0 && errno == EINTR);
+    if (fd < 0)
+        return FileError::system(errno);
+    const FileError error = readAll(fd, bytes);
+    ::close(fd);
+    return error;
+}
+
+FileReplacement::~FileReplacement()
+{
+    drop();
+}
+
+FileError FileReplacement::open(const QString& path)
+{
+    drop();
+    m_target = finalTarget(QFile::encodeName(path));
+    struct stat existing {};
+    const bool exists = ::stat(m_target.constData(), &existing) == 0;
+    if (exists && ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
+        return FileError::system(errno);
+    if (exists && S_ISDIR(existing.st_mode))
+        return FileError::system(EISDIR);
+    // Closed to others until it has the old file's permissions.
+    if (FileError error = createTemporary(exists ? 0600 : 0666))
+        return error;
+    // The read, write and execute bits only: set-id and sticky bits are not
+    // carried to a file with new content. The new file is ours, so this
+    // cannot fail for want of rights.
+    if (exists)
+        ::fchmod(m_fd, existing.st_mode & 0777);
+    return {};
+}
+
+FileError FileReplacement::createTemporary(unsigned mode)
+{
+    // A short name of its own: the target's name may already be as long as
+    // a name can be.
+    const QByteArray prefix = folderOf(m_target) + "/.lorvane-save-";
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        m_temporary = prefix + randomSuffix();
+        m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode_t(mode));
+        if (m_fd >= 0)
+            return {};
+        const int error = errno;
+        if (error != EEXIST && error != EINTR) {
+            m_temporary.clear();
+            return FileError::system(error);
+        }
+    }
+    m_temporary.clear();
+    return FileError::system(EEXIST);
+}
+
+FileError FileReplacement::write(QByteArrayView bytes)
+{
+    if (m_fd < 0)
+        return FileError::system(EBADF);
+    const char* data = bytes.data();
+    qsizetype left = bytes.size();
+    while (left > 0) {
+        const ssize_t written = ::write(m_fd, data, size_t(left));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0) {
+            const FileError error = FileError::system(errno);
+            drop();
+            return error;
+        }
+        data += written;
+        left -= written;
+    }
+    return {};
+}
+
+FileError FileReplacement::commit()
+{
+    if (m_fd < 0)
+        return FileError::system(EBADF);
+    // The content must be on the disk before its name replaces the old file:
+    // a late write error (a full disk, a network file system) then leaves
+    // the old file, never a short new one.
+    FileError error;
+    if (::fsync(m_fd) != 0 && errno != EINVAL)
+        error = FileError::system(errno);
+    const int fd = m_fd;
+    m_fd = -1;
+    if (::close(fd) != 0 && errno != EINTR && !error)
+        error = FileError::system(errno);
+    if (!error && ::rename(m_temporary.constData(), m_target.constData()) != 0)
+        error = FileError::system(errno);
+    if (error) {
+        drop();
+        return error;
+    }
+    m_temporary.clear();
+    return {};
+}
+
+void FileReplacement::drop()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+    m_fd = -1;
+    if (!m_temporary.isEmpty())
+        ::unlink(m_temporary.constData());
+    m_temporary.clear();
+}
+
+FileError ReplaceFileContent(const QString& path, QByteArrayView bytes)
+{
+    FileReplacement replacement;
+    if (FileError error = replacement.open(path))
+        return error;
+    if (FileError error = replacement.write(bytes))
+        return error;
+    return replacement.commit();
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/errors/fileerror.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+/// Whole-file reads and replacements made with the system's own calls, so that
+/// a failure carries the error of the very call that failed ("Permission
+/// denied", "Is a directory", "No space left on device"), not whatever a
+/// library left behind.
+
+/// Reads the whole file into `bytes`. An unreadable file gives its error.
+FileError ReadWholeFile(const QString& path, QByteArray& bytes);
+
+/// Replaces a file with new content in one step: the content is written to a
+/// temporary file in the same folder, flushed to the disk, and renamed over
+/// the file, so readers see the old content or the whole new one, and a
+/// failed write leaves the old file as it was. A symbolic link is followed:
+/// its target is replaced, the link stays. A replaced file keeps its read,
+/// write and execute permissions; a new one gets 0666 less the umask. An
+/// existing file the user may not write, or a folder, is refused.
+class FileReplacement {
+public:
+    FileReplacement() = default;
+    /// An unfinished replacement is dropped: the old file stays.
+    ~FileReplacement();
+    FileReplacement(const FileReplacement&) = delete;
+    FileReplacement& operator=(const FileReplacement&) = delete;
+
+    /// Starts the replacement of the file at `path`.
+    FileError open(const QString& path);
+    /// Appends bytes to the new content.
+    FileError write(QByteArrayView bytes);
+    /// Puts the new content in place of the file.
+    FileError commit();
+
+private:
+    FileError createTemporary(unsigned mode);
+    void drop();
+
+    QByteArray m_target;
+    QByteArray m_temporary;
+    int m_fd = -1;
+};
+
+/// Replaces the file at `path` with `bytes` as `FileReplacement` does.
+FileError ReplaceFileContent(const QString& path, QByteArrayView bytes);
