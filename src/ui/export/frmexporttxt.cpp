@@ -1,5 +1,4 @@
 #include "ui/export/frmexporttxt.h"
-#include "ui/panels/fittext.h"
 
 #include "core/errors/errortext.h"
 #include "core/export/exportfile.h"
@@ -9,7 +8,9 @@
 #include "core/patternstore/patternsfile.h"
 #include "core/settings/readsetting.h"
 #include "ui/dialogs/prompter.h"
+#include "ui/panels/patternrow.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
@@ -18,10 +19,8 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -30,7 +29,6 @@ namespace {
 constexpr int kWindowWidth = 355;
 constexpr int kWindowHeight = 392;
 constexpr int kEdge = 8;
-constexpr int kAddButtonGap = 5;
 
 const QString& ProgramName()
 {
@@ -73,17 +71,27 @@ frmExportTXT::frmExportTXT(const clsCollection& collection, const QStringList& s
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     buildWindow();
-    fillPatterns();
+    // The chosen pattern need not be in the list: then it is shown with no
+    // entry selected.
+    m_patternRow->choosePattern(ReadPatternList(PatternsFilePath(m_programFolder)),
+                              ReadSetting(m_ini, Settings::Export::TxtSelectedPattern));
     takeSelection();
 
-    connect(cboPattern, &QComboBox::editTextChanged, this, &frmExportTXT::updateDialog);
-    connect(cboPattern, &QComboBox::activated, this, &frmExportTXT::updateDialog);
+    connect(m_patternRow, &PatternRow::patternEdited, this, &frmExportTXT::updateDialog);
+    connect(m_patternRow, &PatternRow::patternChosen, this, &frmExportTXT::updateDialog);
     connect(optSelected, &QRadioButton::clicked, this, &frmExportTXT::updateDialog);
     connect(optAll, &QRadioButton::clicked, this, &frmExportTXT::updateDialog);
-    connect(cmdPatternAdd, &QToolButton::clicked, this, &frmExportTXT::addPattern);
+    connect(m_patternRow, &PatternRow::addRequested, this, &frmExportTXT::addPattern);
     connect(cmdOK, &QPushButton::clicked, this, &frmExportTXT::exportList);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
     updateDialog();
+}
+
+frmExportTXT::~frmExportTXT()
+{
+    // Closing with the focus in the pattern combo can still report an edit
+    // from it; the selection and preview are gone by then.
+    m_patternRow->disconnect(this);
 }
 
 void frmExportTXT::buildWindow()
@@ -138,35 +146,14 @@ QWidget* frmExportTXT::buildPatternRow()
     rows->setSpacing(4);
 
     lblPattern = NamedLabel(QStringLiteral("&Pattern:"), QStringLiteral("lblPattern"), box);
-    cboPattern = new QComboBox(box);
-    cboPattern->setObjectName(QStringLiteral("cboPattern"));
-    cboPattern->setEditable(true);
-    // The typed text is the pattern: no entry added on Enter and no inline
-    // completion that would change what the user types.
-    cboPattern->setInsertPolicy(QComboBox::NoInsert);
-    cboPattern->setCompleter(nullptr);
-    cboPattern->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
+    m_patternRow = new PatternRow(PatternPlace::ExportDialog, m_ini, box);
+    cboPattern = m_patternRow->combo();
+    cmdPatternAdd = m_patternRow->addButton();
+    lblPatternTranslator = m_patternRow->descriptionLabel();
     lblPattern->setBuddy(cboPattern);
 
-    cmdPatternAdd = new QToolButton(box);
-    cmdPatternAdd->setObjectName(QStringLiteral("cmdPatternAdd"));
-    cmdPatternAdd->setText(QStringLiteral("+"));
-    cmdPatternAdd->setToolTip(QStringLiteral("Add Current Pattern To List"));
-    const int side = cboPattern->sizeHint().height();
-    cmdPatternAdd->setFixedSize(side, side);
-
-    auto* comboRow = new QHBoxLayout;
-    comboRow->setSpacing(kAddButtonGap);
-    comboRow->addWidget(cboPattern, 1);
-    comboRow->addWidget(cmdPatternAdd, 0, Qt::AlignTop);
-
-    lblPatternTranslator = NamedLabel(QString(), QStringLiteral("lblPatternTranslator"), box);
-    lblPatternTranslator->setTextFormat(Qt::PlainText);
-    lblPatternTranslator->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-
     rows->addWidget(lblPattern);
-    rows->addLayout(comboRow);
-    rows->addWidget(lblPatternTranslator);
+    rows->addWidget(m_patternRow);
     return box;
 }
 
@@ -212,23 +199,6 @@ QWidget* frmExportTXT::buildButtonRow()
     return box;
 }
 
-void frmExportTXT::fillPatterns()
-{
-    const QSignalBlocker quiet(cboPattern);
-    cboPattern->addItems(ReadPatternList(PatternsFilePath(m_programFolder)));
-    const QString chosen = ReadSetting(m_ini, Settings::Export::TxtSelectedPattern);
-    if (chosen.isEmpty()) {
-        cboPattern->setCurrentIndex(0);
-        return;
-    }
-    // The chosen pattern need not be in the list: then it is shown with no
-    // entry selected.
-    const int index = cboPattern->findText(chosen, Qt::MatchExactly | Qt::MatchCaseSensitive);
-    cboPattern->setCurrentIndex(index);
-    if (index < 0)
-        cboPattern->setEditText(chosen);
-}
-
 void frmExportTXT::takeSelection()
 {
     const bool anySelected = !m_selectedKeys.isEmpty();
@@ -238,13 +208,8 @@ void frmExportTXT::takeSelection()
 
 void frmExportTXT::updateDialog()
 {
-    const QString pattern = cboPattern->currentText();
-    cmdPatternAdd->setEnabled(!PatternListContains(patternsInCombo(), pattern));
-
-    const QString description = ExportPatternDescription(pattern);
-    lblPatternTranslator->setText(
-        FitTextToWidth(description, lblPatternTranslator->width(), QFontMetrics(lblPatternTranslator->font())));
-    lblPatternTranslator->setToolTip(description);
+    const QString pattern = m_patternRow->pattern();
+    m_patternRow->updateDescription();
 
     const QStringList keys = ExportItemKeys(optSelected->isChecked(), m_selectedKeys, m_allKeys);
     const clsID3* first = keys.isEmpty() ? nullptr : m_collection.item(keys.first());
@@ -260,35 +225,13 @@ void frmExportTXT::showEvent(QShowEvent* e)
     updateDialog();
 }
 
-QStringList frmExportTXT::patternsInCombo() const
-{
-    QStringList patterns;
-    patterns.reserve(cboPattern->count());
-    for (int i = 0; i < cboPattern->count(); ++i)
-        patterns.append(cboPattern->itemText(i));
-    return patterns;
-}
-
 void frmExportTXT::addPattern()
 {
-    // The editor leaves the combo's text alone; that text is what gets
-    // stored as the chosen pattern, whatever was added.
-    const QString text = cboPattern->currentText();
-    const QString added = m_patternEditor ? m_patternEditor(text) : QString();
-    if (!added.isEmpty()) {
-        {
-            const QSignalBlocker quiet(cboPattern);
-            const QString shown = cboPattern->currentText();
-            cboPattern->addItem(added);
-            cboPattern->setEditText(shown);
-        }
-        const FileError error = WritePatternList(PatternsFilePath(m_programFolder), patternsInCombo());
-        if (error)
-            m_prompter.inform(this, ProgramName(),
-                              QStringLiteral("The pattern list could not be saved: ") + FailureReason(error),
-                              QMessageBox::Warning);
-    }
-    WriteSetting(m_ini, Settings::Export::TxtSelectedPattern, text);
+    const FileError error = m_patternRow->addPattern(m_patternEditor, m_programFolder);
+    if (error)
+        m_prompter.inform(this, ProgramName(),
+                          QStringLiteral("The pattern list could not be saved: ") + FailureReason(error),
+                          QMessageBox::Warning);
     updateDialog();
     Q_EMIT patternListChanged();
 }
@@ -323,7 +266,7 @@ bool frmExportTXT::writeList(const QString& path)
         if (const clsID3* tag = m_collection.item(key))
             files.append(tag);
     }
-    const FileError error = WriteExportFile(path, cboPattern->currentText(), files);
+    const FileError error = WriteExportFile(path, m_patternRow->pattern(), files);
     if (!error)
         return true;
     m_prompter.inform(this, ProgramName(),
@@ -338,7 +281,7 @@ void frmExportTXT::exportList()
     const QString path = chooseTarget();
     if (path.isEmpty() || !writeList(path))
         return;
-    WriteSetting(m_ini, Settings::Export::TxtSelectedPattern, cboPattern->currentText());
+    m_patternRow->rememberPattern();
     m_prompter.inform(this, ProgramName(), QStringLiteral("List successfully exported."),
                       QMessageBox::Information);
     accept();

@@ -7,13 +7,14 @@
 
 class clsCollection;
 class clsINI;
+class PatternRow;
 class Prompter;
+class QAbstractButton;
 class QComboBox;
 class QGroupBox;
 class QLabel;
 class QPushButton;
 class QRadioButton;
-class QToolButton;
 
 /// The export window: writes a text file with one line per file, built from
 /// a pattern with the file's tags, name and folder, for the selection or for
@@ -31,6 +32,7 @@ public:
     /// pattern list is read from patterns.dat in `programFolder`.
     frmExportTXT(const clsCollection& collection, const QStringList& selectedKeys, const QStringList& allKeys,
                  clsINI& ini, const QString& programFolder, Prompter& prompter, QWidget* parent = nullptr);
+    ~frmExportTXT() override;
 
     /// What "+" opens; without one, "+" adds nothing.
     void setPatternEditor(PatternEditor editor) { m_patternEditor = std::move(editor); }
@@ -44,7 +46,7 @@ public:
     QRadioButton* optAll = nullptr;
     QLabel* lblPattern = nullptr;
     QComboBox* cboPattern = nullptr;
-    QToolButton* cmdPatternAdd = nullptr;
+    QAbstractButton* cmdPatternAdd = nullptr;
     QLabel* lblPatternTranslator = nullptr;
     QGroupBox* fraLegend = nullptr;
     QLabel* lblPreviewHeader = nullptr;
@@ -65,16 +67,14 @@ private:
     QWidget* buildPatternRow();
     QGroupBox* buildLegend();
     QWidget* buildButtonRow();
-    void fillPatterns();
     void takeSelection();
 
-    /// Enables "+", describes the pattern and previews the first line.
+    /// Describes the pattern and previews the first line.
     void updateDialog();
     void addPattern();
     void exportList();
     QString chooseTarget();
     bool writeList(const QString& path);
-    QStringList patternsInCombo() const;
 
     const clsCollection& m_collection;
     const QStringList m_selectedKeys;
@@ -83,4 +83,5 @@ private:
     const QString m_programFolder;
     Prompter& m_prompter;
     PatternEditor m_patternEditor;
+    PatternRow* m_patternRow = nullptr;
 };

@@ -7,16 +7,14 @@
 #include "ui/export/frmexporttxt.h"
 #include "ui/filelist/clslistviewfrontend.h"
 #include "ui/info/frmmpeginfo.h"
+#include "ui/panels/patternrow.h"
 #include "ui/panels/renamepanel.h"
 #include "ui/panels/tagpanel.h"
 #include "ui/patterns/frmpatternseditor.h"
 #include "ui/patterns/frmpatternsmanager.h"
-#include "ui/patterns/patterncombo.h"
 #include "ui/patterns/patterndialogcontext.h"
 #include "ui/settings/frmsettings.h"
 #include "ui/substitutions/frmsubstitutions.h"
-
-#include <QComboBox>
 
 PatternDialogContext frmMain::patternContext()
 {
@@ -90,14 +88,17 @@ void frmMain::showRenamePatterns(const QString& pattern)
 void frmMain::addPattern(bool rename)
 {
     guarded(rename ? "cmdRenamePatternAdd_Click" : "cmdTaggingPatternAdd_Click", [this, rename] {
-        QWidget* panel = rename ? static_cast<QWidget*>(m_rename) : static_cast<QWidget*>(m_tag);
-        auto* combo = panel->findChild<QComboBox*>(rename ? QStringLiteral("cboRenamePattern")
-                                                          : QStringLiteral("cboTaggingPattern"));
-        if (!combo)
-            return;
-        AddPatternFromCombo(this, *combo, rename ? PatternKind::Rename : PatternKind::Tagging, currentKey(),
-                            rename ? Settings::Rename::SelectedPattern : Settings::Tagging::SelectedPattern,
-                            patternContext(), [this] { RefreshPatterns(); });
+        PatternRow& row = rename ? m_rename->renamePatternRow() : m_tag->taggingPatternRow();
+        const PatternKind kind = rename ? PatternKind::Rename : PatternKind::Tagging;
+        // The panels have no message for a list that could not be written:
+        // the reload below shows what the file holds.
+        row.addPattern(
+            [this, kind](const QString& pattern) {
+                PatternEditorDialog editor(kind, patternContext(), this);
+                return editor.showAdd(this, currentKey(), pattern);
+            },
+            m_programFolder);
+        RefreshPatterns();
     });
 }
 

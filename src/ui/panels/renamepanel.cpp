@@ -1,13 +1,12 @@
 #include "ui/panels/renamepanel.h"
 
 #include "core/filelist/clscollection.h"
-#include "core/patterns/patternlanguage.h"
 #include "core/patterns/renameonefile.h"
 #include "core/patterns/renamesettings.h"
-#include "core/patternstore/patternsfile.h"
 #include "core/settings/programfolder.h"
 #include "core/settings/readsetting.h"
 #include "ui/panels/fittext.h"
+#include "ui/panels/patternrow.h"
 #include "ui/dialogs/prompter.h"
 
 #include <QCheckBox>
@@ -63,35 +62,22 @@ RenamePanel::RenamePanel(clsINI& ini, clsCollection& collection, Prompter& promp
     LoadSettings();
 }
 
+RenamePanel::~RenamePanel()
+{
+    // Closing a window with the focus in the pattern combo can still report
+    // a pick from it; this panel and its preview are gone by then.
+    m_renamePattern->disconnect(this);
+}
+
 void RenamePanel::buildPatternRows(QVBoxLayout* column)
 {
     m_lblRename = new QLabel(QStringLiteral("&Rename Pattern:"), this);
     m_lblRename->setObjectName(QStringLiteral("lblRename_0"));
     column->addWidget(m_lblRename);
 
-    m_cboRenamePattern = new QComboBox(this);
-    m_cboRenamePattern->setObjectName(QStringLiteral("cboRenamePattern"));
-    m_cboRenamePattern->setEditable(true);
-    m_cboRenamePattern->setInsertPolicy(QComboBox::NoInsert);
-    m_cboRenamePattern->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_cboRenamePattern->setMinimumContentsLength(8);
-    m_lblRename->setBuddy(m_cboRenamePattern);
-    m_cmdRenamePatternAdd = new QPushButton(QStringLiteral("+"), this);
-    m_cmdRenamePatternAdd->setObjectName(QStringLiteral("cmdRenamePatternAdd"));
-    m_cmdRenamePatternAdd->setToolTip(QStringLiteral("Add Current Pattern To List"));
-    const int side = m_cboRenamePattern->sizeHint().height();
-    m_cmdRenamePatternAdd->setFixedSize(side, side);
-    auto* row = new QHBoxLayout;
-    row->addWidget(m_cboRenamePattern, 1);
-    row->addWidget(m_cmdRenamePatternAdd);
-    column->addLayout(row);
-
-    m_lblRenamePatternPrev = new QLabel(this);
-    m_lblRenamePatternPrev->setObjectName(QStringLiteral("lblRenamePatternPrev"));
-    m_lblRenamePatternPrev->setContentsMargins(3, 0, 0, 0);
-    m_lblRenamePatternPrev->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_lblRenamePatternPrev->installEventFilter(this);
-    column->addWidget(m_lblRenamePatternPrev);
+    m_renamePattern = new PatternRow(PatternPlace::RenamePanel, m_ini, this);
+    m_lblRename->setBuddy(m_renamePattern->combo());
+    column->addWidget(m_renamePattern);
 
     m_cmdRenamePattern = new QPushButton(QStringLiteral("Pattern &Options"), this);
     m_cmdRenamePattern->setObjectName(QStringLiteral("cmdRenamePattern"));
@@ -162,9 +148,12 @@ void RenamePanel::connectSignals()
         WriteFlag(m_ini, Settings::Rename::DeleteEmptyFoldersInPanel, m_chkDeleteFolders->isChecked());
         UpdateOptionStates();
     });
-    connect(m_cboRenamePattern, &QComboBox::editTextChanged, this, &RenamePanel::patternEdited);
-    connect(m_cboRenamePattern, &QComboBox::activated, this, &RenamePanel::patternChosen);
-    connect(m_cmdRenamePatternAdd, &QPushButton::clicked, this,
+    connect(m_renamePattern, &PatternRow::patternEdited, this, &RenamePanel::patternEdited);
+    connect(m_renamePattern, &PatternRow::patternChosen, this, [this] {
+        m_renamePattern->rememberPattern();
+        UpdateRenamePreview();
+    });
+    connect(m_renamePattern, &PatternRow::addRequested, this,
             [this] { Q_EMIT addPatternRequested(renamePattern()); });
     connect(m_cmdRenamePattern, &QPushButton::clicked, this,
             [this] { Q_EMIT patternOptionsRequested(renamePattern()); });
@@ -195,26 +184,12 @@ void RenamePanel::UpdateOptionStates()
 
 void RenamePanel::setPatterns(const QStringList& patterns, const QString& selected)
 {
-    QSignalBlocker blocker(m_cboRenamePattern);
-    m_cboRenamePattern->clear();
-    m_cboRenamePattern->addItems(patterns);
-    m_cboRenamePattern->setEditText(selected);
-    blocker.unblock();
-    patternEdited(selected);
+    m_renamePattern->setPatterns(patterns, selected);
 }
 
 QString RenamePanel::renamePattern() const
 {
-    return m_cboRenamePattern->currentText();
-}
-
-QStringList RenamePanel::patternEntries() const
-{
-    QStringList entries;
-    entries.reserve(m_cboRenamePattern->count());
-    for (int i = 0; i < m_cboRenamePattern->count(); ++i)
-        entries.append(m_cboRenamePattern->itemText(i));
-    return entries;
+    return m_renamePattern->pattern();
 }
 
 QString RenamePanel::previewedKey(const QStringList& selected) const
@@ -251,28 +226,17 @@ void RenamePanel::showPreviewOf(const QString& key)
     m_txtPreview->setPlainText(RenameOneFile(*tag, renamePattern(), true, settings, unusedLine));
 }
 
-void RenamePanel::patternEdited(const QString& text)
+void RenamePanel::patternEdited()
 {
-    m_cmdRenamePatternAdd->setEnabled(!PatternListContains(patternEntries(), text));
     const QStringList selected = m_selectedKeys ? m_selectedKeys() : QStringList();
     const QString key = previewedKey(selected);
     if (!key.isEmpty())
         showPreviewOf(key);
-    UpdateRenamePatternPreview();
-}
-
-void RenamePanel::patternChosen(int index)
-{
-    const QString text = m_cboRenamePattern->itemText(index);
-    m_cmdRenamePatternAdd->setEnabled(!PatternListContains(patternEntries(), text));
-    WriteSetting(m_ini, Settings::Rename::SelectedPattern, text);
-    UpdateRenamePreview();
-    UpdateRenamePatternPreview();
 }
 
 void RenamePanel::UpdateRenamePatternPreview()
 {
-    ShowFittedText(*m_lblRenamePatternPrev, DescribePattern(renamePattern()));
+    m_renamePattern->updateDescription();
 }
 
 void RenamePanel::browseClicked()
@@ -288,11 +252,7 @@ void RenamePanel::browseClicked()
 
 bool RenamePanel::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Resize) {
-        if (watched == m_lblRenamePatternPrev)
-            UpdateRenamePatternPreview();
-        else if (watched == m_lblPreview)
-            ShowFittedText(*m_lblPreview, m_previewCaption.isEmpty() ? kNoPreviewCaption : m_previewCaption);
-    }
+    if (watched == m_lblPreview && event->type() == QEvent::Resize)
+        ShowFittedText(*m_lblPreview, m_previewCaption.isEmpty() ? kNoPreviewCaption : m_previewCaption);
     return QWidget::eventFilter(watched, event);
 }

@@ -11,9 +11,9 @@
 struct SettingKey;
 class clsCollection;
 class clsINI;
+class PatternRow;
 class Prompter;
 class QCheckBox;
-class QComboBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -32,6 +32,7 @@ public:
     /// `prompter`. The boxes and the folder start as the store says.
     RenamePanel(clsINI& ini, clsCollection& collection, Prompter& prompter, QString programFolder,
                 QWidget* parent = nullptr);
+    ~RenamePanel() override;
 
     /// Where the preview takes its file: the list's selected keys in list
     /// order, and its current (focused) row's key, "" when there is none.
@@ -42,6 +43,8 @@ public:
     /// Fills the rename pattern combo with the stored list and shows `selected`.
     void setPatterns(const QStringList& patterns, const QString& selected);
     QString renamePattern() const;
+    /// The rename pattern's row: its combo, "+" and description line.
+    PatternRow& renamePatternRow() { return *m_renamePattern; }
 
     /// The rename-mode part of the main window's selection refresh: "Go",
     /// the preview caption and the previewed path.
@@ -54,7 +57,8 @@ public:
 Q_SIGNALS:
     /// "Go" was clicked: start the rename run.
     void goRequested();
-    /// "+": add this pattern to the stored list.
+    /// "+": add this pattern to the stored list (through
+    /// `renamePatternRow().addPattern`).
     void addPatternRequested(const QString& pattern);
     /// "Pattern &Options" with the current pattern text.
     void patternOptionsRequested(const QString& pattern);
@@ -69,9 +73,7 @@ private:
     void connectSignals();
     QString previewedKey(const QStringList& selected) const;
     void showPreviewOf(const QString& key);
-    void patternEdited(const QString& text);
-    void patternChosen(int index);
-    QStringList patternEntries() const;
+    void patternEdited();
     void browseClicked();
 
     clsINI& m_ini;
@@ -82,9 +84,7 @@ private:
     std::function<QString()> m_currentKey;
 
     QLabel* m_lblRename = nullptr;
-    QComboBox* m_cboRenamePattern = nullptr;
-    QPushButton* m_cmdRenamePatternAdd = nullptr;
-    QLabel* m_lblRenamePatternPrev = nullptr;
+    PatternRow* m_renamePattern = nullptr;
     QPushButton* m_cmdRenamePattern = nullptr;
     QCheckBox* m_chkMoveFolder = nullptr;
     QLineEdit* m_txtMoveFolder = nullptr;

@@ -1,17 +1,14 @@
 #include "ui/panels/tagpanel.h"
 
 #include "core/filelist/clscollection.h"
-#include "core/patterns/patternlanguage.h"
-#include "core/patternstore/patternsfile.h"
 #include "core/tags/tagfields.h"
 #include "core/settings/readsetting.h"
-#include "ui/panels/fittext.h"
+#include "ui/panels/patternrow.h"
 #include "ui/panels/tagcombocontent.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -82,6 +79,13 @@ TagPanel::TagPanel(clsINI& ini, clsCollection& collection, QWidget* parent)
     LoadSettings();
 }
 
+TagPanel::~TagPanel()
+{
+    // Closing a window with the focus in the pattern combo can still report
+    // a pick from it; this panel is gone by then.
+    m_taggingPattern->disconnect(this);
+}
+
 void TagPanel::buildValueRows(QGridLayout* grid)
 {
     grid->setColumnStretch(1, 1);
@@ -110,28 +114,8 @@ void TagPanel::buildPatternRows(QVBoxLayout* column)
     m_chkTaggingPattern = MakeCheckBox(QStringLiteral("&Get Tags From File Names/Path"), "chkTaggingPattern", this);
     column->addWidget(m_chkTaggingPattern);
 
-    m_cboTaggingPattern = new QComboBox(this);
-    m_cboTaggingPattern->setObjectName(QStringLiteral("cboTaggingPattern"));
-    m_cboTaggingPattern->setEditable(true);
-    m_cboTaggingPattern->setInsertPolicy(QComboBox::NoInsert);
-    m_cboTaggingPattern->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
-    m_cboTaggingPattern->setMinimumContentsLength(8);
-    m_cmdTaggingPatternAdd = MakeButton(QStringLiteral("+"), "cmdTaggingPatternAdd", this);
-    m_cmdTaggingPatternAdd->setToolTip(QStringLiteral("Add Current Pattern To List"));
-    const int side = m_cboTaggingPattern->sizeHint().height();
-    m_cmdTaggingPatternAdd->setFixedSize(side, side);
-    auto* patternRow = new QHBoxLayout;
-    patternRow->addWidget(m_cboTaggingPattern, 1);
-    patternRow->addWidget(m_cmdTaggingPatternAdd);
-    column->addLayout(patternRow);
-
-    m_lblTagPatternPrev = new QLabel(this);
-    m_lblTagPatternPrev->setObjectName(QStringLiteral("lblTagPatternPrev"));
-    m_lblTagPatternPrev->setContentsMargins(3, 0, 0, 0);
-    m_lblTagPatternPrev->setMinimumWidth(1);
-    m_lblTagPatternPrev->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
-    m_lblTagPatternPrev->installEventFilter(this);
-    column->addWidget(m_lblTagPatternPrev);
+    m_taggingPattern = new PatternRow(PatternPlace::TagPanel, m_ini, this);
+    column->addWidget(m_taggingPattern);
 
     m_cmdTPOptions = MakeButton(QStringLiteral("Pattern &Options"), "cmdTPOptions", this);
     m_cmdTPOptions->setMinimumSize(97, 21);
@@ -170,14 +154,11 @@ void TagPanel::connectSignals()
             WriteFlag(m_ini, *key, box->isChecked());
             UpdateOptionStates();
         });
-    connect(m_cboTaggingPattern, &QComboBox::editTextChanged, this, &TagPanel::patternEdited);
-    connect(m_cboTaggingPattern, &QComboBox::activated, this, &TagPanel::patternChosen);
-    connect(m_cmdTaggingPatternAdd, &QPushButton::clicked, this,
+    connect(m_taggingPattern, &PatternRow::patternChosen, this, [this] { m_taggingPattern->rememberPattern(); });
+    connect(m_taggingPattern, &PatternRow::addRequested, this,
             [this] { Q_EMIT addPatternRequested(taggingPattern()); });
-    connect(m_cmdTPOptions, &QPushButton::clicked, this, [this] {
-        const int index = m_cboTaggingPattern->findText(taggingPattern(), Qt::MatchFixedString);
-        Q_EMIT patternOptionsRequested(index < 0 ? 0 : index + 1);
-    });
+    connect(m_cmdTPOptions, &QPushButton::clicked, this,
+            [this] { Q_EMIT patternOptionsRequested(m_taggingPattern->patternPosition()); });
     connect(m_cmdSApply, &QPushButton::clicked, this, &TagPanel::goClicked);
 }
 
@@ -196,58 +177,23 @@ void TagPanel::UpdateOptionStates()
         m_lblTags[i]->setEnabled(manual);
     }
     const bool fromPath = m_chkTaggingPattern->isChecked();
-    m_cboTaggingPattern->setEnabled(fromPath);
+    m_taggingPattern->setComboEnabled(fromPath);
     m_cmdTPOptions->setEnabled(fromPath);
 }
 
 void TagPanel::setPatterns(const QStringList& patterns, const QString& selected)
 {
-    QSignalBlocker blocker(m_cboTaggingPattern);
-    m_cboTaggingPattern->clear();
-    m_cboTaggingPattern->addItems(patterns);
-    m_cboTaggingPattern->setEditText(selected);
-    blocker.unblock();
-    patternEdited(selected);
+    m_taggingPattern->setPatterns(patterns, selected);
 }
 
 QString TagPanel::taggingPattern() const
 {
-    return m_cboTaggingPattern->currentText();
-}
-
-QStringList TagPanel::patternEntries() const
-{
-    QStringList entries;
-    entries.reserve(m_cboTaggingPattern->count());
-    for (int i = 0; i < m_cboTaggingPattern->count(); ++i)
-        entries.append(m_cboTaggingPattern->itemText(i));
-    return entries;
-}
-
-void TagPanel::patternEdited(const QString& text)
-{
-    m_cmdTaggingPatternAdd->setEnabled(!PatternListContains(patternEntries(), text));
-    UpdateTagPatternPreview();
-}
-
-void TagPanel::patternChosen(int index)
-{
-    const QString text = m_cboTaggingPattern->itemText(index);
-    m_cmdTaggingPatternAdd->setEnabled(!PatternListContains(patternEntries(), text));
-    WriteSetting(m_ini, Settings::Tagging::SelectedPattern, text);
-    UpdateTagPatternPreview();
+    return m_taggingPattern->pattern();
 }
 
 void TagPanel::UpdateTagPatternPreview()
 {
-    ShowFittedText(*m_lblTagPatternPrev, DescribePattern(taggingPattern()));
-}
-
-bool TagPanel::eventFilter(QObject* watched, QEvent* event)
-{
-    if (watched == m_lblTagPatternPrev && event->type() == QEvent::Resize)
-        UpdateTagPatternPreview();
-    return QWidget::eventFilter(watched, event);
+    m_taggingPattern->updateDescription();
 }
 
 void TagPanel::RefreshSelection(const QStringList& selectedKeys)

@@ -15,6 +15,7 @@ class clsINI;
 class QCheckBox;
 class QComboBox;
 class QFrame;
+class PatternRow;
 class QLabel;
 class QPushButton;
 
@@ -34,6 +35,7 @@ public:
     /// Reads tag objects from `collection` and stores its check boxes in
     /// `ini`; the boxes start as the store says.
     TagPanel(clsINI& ini, clsCollection& collection, QWidget* parent = nullptr);
+    ~TagPanel() override;
 
     /// Sets the three check boxes from their keys.
     void LoadSettings();
@@ -42,6 +44,8 @@ public:
     void setPatterns(const QStringList& patterns, const QString& selected);
     /// The text of the tagging pattern combo.
     QString taggingPattern() const;
+    /// The tagging pattern's row: its combo, "+" and description line.
+    PatternRow& taggingPatternRow() { return *m_taggingPattern; }
 
     /// The tag-mode part of the main window's selection refresh: no key
     /// empties the seven combos and disables "Go"; otherwise "Go" is enabled
@@ -64,16 +68,14 @@ public:
 Q_SIGNALS:
     /// "Go" was clicked with the cell editor closed: start the tag run.
     void goRequested();
-    /// "+": add this pattern to the stored list.
+    /// "+": add this pattern to the stored list (through
+    /// `taggingPatternRow().addPattern`).
     void addPatternRequested(const QString& pattern);
     /// "Pattern &Options": the 1-based position of the chosen pattern in the
-    /// list, 0 when the text is no entry.
+    /// list, ignoring letter case; 0 when the text is no entry.
     void patternOptionsRequested(int position);
     /// The "...Loading..." overlay is shown (true) or hidden again (false).
     void loadingOverlayChanged(bool shown);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildValueRows(class QGridLayout* grid);
@@ -83,9 +85,6 @@ private:
     void fillCombos(const QStringList& keys);
     void clearCombos();
     void showOverlay(bool shown);
-    void patternEdited(const QString& text);
-    void patternChosen(int index);
-    QStringList patternEntries() const;
     void goClicked();
 
     clsINI& m_ini;
@@ -96,9 +95,7 @@ private:
     std::array<QLabel*, kListedFieldCount> m_lblTags{};
     std::array<QComboBox*, kListedFieldCount> m_cboTags{};
     QCheckBox* m_chkTaggingPattern = nullptr;
-    QComboBox* m_cboTaggingPattern = nullptr;
-    QPushButton* m_cmdTaggingPatternAdd = nullptr;
-    QLabel* m_lblTagPatternPrev = nullptr;
+    PatternRow* m_taggingPattern = nullptr;
     QPushButton* m_cmdTPOptions = nullptr;
     QCheckBox* m_chkClearTags = nullptr;
     QPushButton* m_cmdSApply = nullptr;

@@ -6,7 +6,6 @@
 #include "ui/panels/tagpanel.h"
 #include "ui/patterns/frmpatternseditor.h"
 #include "ui/patterns/frmpatternsmanager.h"
-#include "ui/patterns/patterncombo.h"
 #include "ui/window/windowfixture.h"
 
 #include <QComboBox>
@@ -24,6 +23,14 @@ void typeInto(QComboBox* combo, const QString& text)
 {
     combo->lineEdit()->selectAll();
     QTest::keyClicks(combo->lineEdit(), text);
+}
+
+QStringList ComboEntries(const QComboBox& combo)
+{
+    QStringList entries;
+    for (int i = 0; i < combo.count(); ++i)
+        entries.append(combo.itemText(i));
+    return entries;
 }
 
 } // namespace
