@@ -34,7 +34,7 @@ QString IndexedName(const char* name, int index)
 } // namespace
 
 PatternEditorDialog::PatternEditorDialog(PatternKind kind, const PatternDialogContext& context, QWidget* owner)
-    : QDialog(owner), m_kind(kind), m_context(context), m_restorer(context.collection)
+    : QDialog(owner), m_kind(kind), m_context(context)
 {
     setObjectName(kind == PatternKind::Tagging ? QStringLiteral("frmPatternsTaggingAdd")
                                                : QStringLiteral("frmPatternsRenameAdd"));
@@ -211,7 +211,6 @@ void PatternEditorDialog::prepare(bool editMode, const QString& previewKey, cons
     if (m_previewKey.isEmpty())
         return;
     clsID3& tag = *m_context.collection.item(m_previewKey);
-    m_restorer.remember(m_previewKey);
     txtFile->setText(tag.Filename());
     txtFile->setCursorPosition(int(txtFile->text().size()));
     if (m_kind == PatternKind::Rename)
@@ -239,20 +238,20 @@ void PatternEditorDialog::updatePreview()
     txtNewFile->setCursorPosition(int(txtNewFile->text().size()));
 }
 
-void PatternEditorDialog::updateTaggingPreview(clsID3& tag)
+void PatternEditorDialog::updateTaggingPreview(const clsID3& tag)
 {
-    // Each keystroke previews from the tags on disk, not from the last preview.
-    m_restorer.restore(m_previewKey);
-    const clsID3 onDisk = tag;
+    // The preview works on a copy: the list's tag object keeps the file's
+    // values, and each keystroke starts from them, not from the last preview.
+    clsID3 preview = tag;
     const ManualValues manual = m_context.currentManualValues();
-    TagOneFile(tag, manual, txtFS->text(), TagOneFileSwitches::preview(), m_taggingSettings);
+    TagOneFile(preview, manual, txtFS->text(), TagOneFileSwitches::preview(), m_taggingSettings);
 
     const QColor normal = palette().color(QPalette::ButtonText);
     for (int i = 0; i < int(lblTagsValues.size()); ++i) {
-        const QString value = ListedFieldText(tag, i);
+        const QString value = ListedFieldText(preview, i);
         // A field is marked when it differs from what the manual value alone
         // would give: "< clear >" an empty field, "< default >" the field on disk.
-        const QString expected = ManualValue(manual[size_t(i)], ListedFieldText(onDisk, i));
+        const QString expected = ManualValue(manual[size_t(i)], ListedFieldText(tag, i));
         const QColor colour = value == expected ? normal : PatternHighlightColour();
         lblTagsValues[i]->setText(value);
         SetLabelColour(*lblTags[i], colour);
@@ -270,8 +269,5 @@ void PatternEditorDialog::done(int r)
 {
     if (r == QDialog::Accepted)
         m_result = txtFS->text();
-    // The previewed values must not stay in the tag object.
-    if (m_kind == PatternKind::Tagging && !m_previewKey.isEmpty())
-        m_restorer.restore(m_previewKey);
     QDialog::done(r);
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "ui/patterns/patterndialogcontext.h"
-#include "ui/patterns/tagsnapshot.h"
 
 #include "core/patterns/renamesettings.h"
 #include "core/patterns/taggingsettings.h"
@@ -66,12 +65,11 @@ private:
     QLineEdit* makePathBox(const QString& name);
     void onTextChanged(const QString& text);
     void updatePreview();
-    void updateTaggingPreview(clsID3& tag);
+    void updateTaggingPreview(const clsID3& tag);
     void showCurrentTags(const clsID3& tag);
 
     PatternKind m_kind;
     PatternDialogContext m_context;
-    TagRestorer m_restorer;
     TaggingSettings m_taggingSettings;
     RenameSettings m_renameSettings;
     QString m_previewKey;

@@ -45,7 +45,7 @@ QTreeWidget* MakeReportList(QWidget* parent, const QString& name, int height)
 } // namespace
 
 PatternManagerDialog::PatternManagerDialog(PatternKind kind, const PatternDialogContext& context, QWidget* owner)
-    : QDialog(owner), m_kind(kind), m_context(context), m_restorer(context.collection)
+    : QDialog(owner), m_kind(kind), m_context(context)
 {
     setObjectName(kind == PatternKind::Tagging ? QStringLiteral("frmPatternsTagging")
                                                : QStringLiteral("frmPatternsRename"));
@@ -356,9 +356,6 @@ void PatternManagerDialog::done(int r)
         }
     }
     WriteFlag(m_context.ini, Settings::System::TaggingPatternsPreview, !lvwPreview->isHidden());
-    // No preview may leave changed tag values in memory.
-    for (const QString& key : previewKeys())
-        m_restorer.restore(key);
     if (m_context.refreshPatterns)
         m_context.refreshPatterns();
     QDialog::done(r);

@@ -2,7 +2,6 @@
 
 #include "ui/patterns/frmpatternseditor.h"
 #include "ui/patterns/patterndialogcontext.h"
-#include "ui/patterns/tagsnapshot.h"
 
 #include <QDialog>
 #include <QStringList>
@@ -109,7 +108,6 @@ private:
 
     PatternKind m_kind;
     PatternDialogContext m_context;
-    TagRestorer m_restorer;
     QWidget* m_previewLinkRow = nullptr;
 };
 

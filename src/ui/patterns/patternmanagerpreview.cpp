@@ -73,7 +73,6 @@ void PatternManagerDialog::buildPreview()
         return -1;
     }() : -1;
     for (const QString& key : keys) {
-        m_restorer.remember(key);
         auto* item = new QTreeWidgetItem(lvwPreview);
         item->setData(0, Qt::UserRole, key);
         if (fileNameColumn >= 0)
@@ -104,15 +103,16 @@ void PatternManagerDialog::refreshTaggingPreview()
     for (int row = 0; row < lvwPreview->topLevelItemCount(); ++row) {
         QTreeWidgetItem* item = lvwPreview->topLevelItem(row);
         const QString key = item->data(0, Qt::UserRole).toString();
-        clsID3* tag = m_context.collection.item(key);
+        const clsID3* tag = m_context.collection.item(key);
         if (!tag)
             continue;
-        m_restorer.restore(key);
+        // The preview works on a copy: the list's tag object keeps the file's values.
+        clsID3 preview = *tag;
         if (patternChosen)
-            TagOneFile(*tag, manual, pattern, TagOneFileSwitches::preview(), settings);
+            TagOneFile(preview, manual, pattern, TagOneFileSwitches::preview(), settings);
         for (int column = 0; column < lvwPreview->columnCount(); ++column) {
             const QString columnKey = lvwPreview->headerItem()->data(column, Qt::UserRole).toString();
-            item->setText(column, FileListCellText(*tag, columnKey));
+            item->setText(column, FileListCellText(preview, columnKey));
         }
     }
 }

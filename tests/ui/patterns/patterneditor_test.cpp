@@ -133,6 +133,7 @@ TEST(PatternEditor, TypingPreviewsFromTheTagsOnDiskEachTime)
     editor.prepare(false, key, u"%ar/%ti"_qs);
     EXPECT_EQ(editor.lblTagsValues[0]->text(), u"Band");
     EXPECT_EQ(editor.lblTagsValues[1]->text(), u"Song");
+    EXPECT_TRUE(f.tagObjectsMatchDisk()) << "the list's tag object changed while previewing";
     editor.txtFS->setText(u"%ti"_qs);
     EXPECT_EQ(editor.lblTagsValues[0]->text(), QString()) << "the artist of the last keystroke stays";
     EXPECT_FALSE(IsBlue(editor.lblTagsValues[0]));

@@ -287,6 +287,7 @@ TEST(PatternManager, TaggingPreviewChangesNoFileAndRestoresTheTagObjects)
     EXPECT_EQ(manager.lvwPreview->topLevelItem(1)->text(2), u"02 - Song 1");
     EXPECT_EQ(manager.lvwPreview->topLevelItem(1)->text(1), QString()) << "no artist left from the last pattern";
     SaveScreen(manager, u"frmPatternsTagging"_qs);
+    EXPECT_TRUE(f.tagObjectsMatchDisk()) << "the list's tag objects changed while previewing";
 
     manager.reject();
     EXPECT_EQ(f.hashFiles(), before);

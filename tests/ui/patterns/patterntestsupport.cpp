@@ -6,7 +6,7 @@
 #include "core/settings/readsetting.h"
 #include "core/tags/clsid3.h"
 #include "core/textfiles/textfile.h"
-#include "ui/patterns/tagsnapshot.h"
+#include "core/tags/tagfields.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
@@ -74,8 +74,10 @@ bool PatternFixture::tagObjectsMatchDisk() const
     for (const clsID3* tag : collection.Items()) {
         clsID3 fresh;
         fresh.setFilename(tag->Filename());
-        if (TakeTagFields(fresh) != TakeTagFields(*tag))
-            return false;
+        for (const TagFieldRow& row : kTagFields) {
+            if (fresh.*row.member != tag->*row.member)
+                return false;
+        }
     }
     return true;
 }
