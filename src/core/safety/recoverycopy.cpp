@@ -1,5 +1,6 @@
 #include "core/safety/recoverycopy.h"
 
+#include "core/text/systempath.h"
 #include "core/safety/fdio.h"
 #include "core/safety/leftovers.h"
 
@@ -32,14 +33,6 @@ QByteArray& spareFolder()
 {
     static QByteArray folder;
     return folder;
-}
-
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
 }
 
 QByteArray recoveryName(const struct stat& facts)
@@ -164,7 +157,7 @@ bool placeRefused(int error)
 int createCopy(const QByteArray& targetPath, const struct stat& facts, QByteArray& path)
 {
     const QByteArray name = recoveryName(facts);
-    path = folderOf(targetPath) + '/' + name;
+    path = FolderOfPath(targetPath) + '/' + name;
     int fd = CreateLockedFile(path, false);
     if (fd >= 0 || !placeRefused(errno) || spareFolder().isEmpty())
         return fd;
@@ -247,7 +240,7 @@ FileError RewriteThroughRecovery(int targetFd, const struct stat& facts, const Q
 FileError FinishInterruptedWrite(int targetFd, struct stat& facts, const QByteArray& targetPath)
 {
     const QByteArray name = recoveryName(facts);
-    if (FileError error = settleCopyOf(folderOf(targetPath) + '/' + name, targetFd, facts))
+    if (FileError error = settleCopyOf(FolderOfPath(targetPath) + '/' + name, targetFd, facts))
         return error;
     if (spareFolder().isEmpty())
         return {};

@@ -1,5 +1,6 @@
 #include "core/tags/filewriting.h"
 
+#include "core/text/systempath.h"
 #include "core/safety/fdio.h"
 #include "core/safety/leftovers.h"
 #include "core/safety/recoverycopy.h"
@@ -19,14 +20,6 @@ namespace {
 
 const QByteArray kTemporaryMarker = QByteArray(kRewriteMarker);
 constexpr int kRandomLength = 6;  // the "XXXXXX" of mkostemp
-
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
 
 QByteArray nameOf(const QByteArray& path)
 {
@@ -194,8 +187,8 @@ FileError WritableFile::replaceContent(QByteArrayView head, qint64 from, qint64 
     if (m_stat.st_nlink > 1 || !mayKeepOwner)
         return rewriteInPlace(head, from, to, tail);
 
-    TidyFolder(folderOf(m_target));
-    QByteArray temporary = folderOf(m_target) + '/' + TemporaryNamePrefix(nameOf(m_target))
+    TidyFolder(FolderOfPath(m_target));
+    QByteArray temporary = FolderOfPath(m_target) + '/' + TemporaryNamePrefix(nameOf(m_target))
                            + QByteArray(kRandomLength, 'X');
     // Locked while it exists, so that no tidy-up takes it for a leftover.
     const int temporaryFd = CreateLockedFile(temporary, true);

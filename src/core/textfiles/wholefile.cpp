@@ -1,5 +1,6 @@
 #include "core/textfiles/wholefile.h"
 
+#include "core/text/systempath.h"
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -15,14 +16,6 @@ constexpr qsizetype kReadChunk = 64 * 1024;
 constexpr int kMaxLinkDepth = 40;        // the kernel's own limit
 constexpr int kNameAttempts = 100;
 
-QByteArray folderOf(const QByteArray& path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
 // The file a path finally names, its symbolic links followed one by one (the
 // last target may not exist yet). A loop of links names the link itself.
 QByteArray finalTarget(const QByteArray& path)
@@ -37,7 +30,7 @@ QByteArray finalTarget(const QByteArray& path)
         if (length < 0)
             return current;
         target.truncate(length);
-        current = target.startsWith('/') ? target : folderOf(current) + '/' + target;
+        current = target.startsWith('/') ? target : FolderOfPath(current) + '/' + target;
     }
     return path;
 }
@@ -116,7 +109,7 @@ FileError FileReplacement::createTemporary(unsigned mode)
 {
     // A short name of its own: the target's name may already be as long as
     // a name can be.
-    const QByteArray prefix = folderOf(m_target) + "/.lorvane-save-";
+    const QByteArray prefix = FolderOfPath(m_target) + "/.lorvane-save-";
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
         m_temporary = prefix + randomSuffix();
         m_fd = ::open(m_temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOCTTY, mode_t(mode));

@@ -39,19 +39,19 @@ PatternEditorDialog::PatternEditorDialog(PatternKind kind, const PatternDialogCo
     setObjectName(kind == PatternKind::Tagging ? QStringLiteral("frmPatternsTaggingAdd")
                                                : QStringLiteral("frmPatternsRenameAdd"));
     SetFixedDialogStyle(*this);
-    setWindowTitle(QStringLiteral("Add/Edit Pattern"));
+    setWindowTitle(tr("Add/Edit Pattern"));
     setWindowIcon(LorvaneIcon(IconName::PatternEditor));
 
     auto* layout = new QVBoxLayout(this);
     layout->setSizeConstraint(QLayout::SetFixedSize);
     layout->setContentsMargins(0, 0, 0, 8);
     layout->addWidget(new PatternBanner(
-        kind == PatternKind::Tagging ? QStringLiteral("Tagging Pattern") : QStringLiteral("Rename Pattern"),
-        QStringLiteral("Type the pattern; the preview shows what it does."), this));
+        kind == PatternKind::Tagging ? tr("Tagging Pattern") : tr("Rename Pattern"),
+        tr("Type the pattern; the preview shows what it does."), this));
 
     auto* body = new QVBoxLayout;
     body->setContentsMargins(8, 0, 8, 0);
-    lblDummy = new QLabel(QStringLiteral("Pattern:"), this);
+    lblDummy = new QLabel(tr("Pattern:"), this);
     lblDummy->setObjectName(QStringLiteral("lblDummy"));
     txtFS = new QLineEdit(this);
     txtFS->setObjectName(QStringLiteral("txtFS"));
@@ -66,10 +66,10 @@ PatternEditorDialog::PatternEditorDialog(PatternKind kind, const PatternDialogCo
     body->addWidget(fraLegend);
     body->addWidget(fraPreview);
 
-    cmdOK = new QPushButton(QStringLiteral("Add"), this);
+    cmdOK = new QPushButton(tr("Add"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmdCancel = new QPushButton(tr("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     auto* buttons = new QHBoxLayout;
     buttons->setContentsMargins(8, 4, 8, 0);
@@ -86,7 +86,7 @@ PatternEditorDialog::PatternEditorDialog(PatternKind kind, const PatternDialogCo
 
 void PatternEditorDialog::buildLegend()
 {
-    fraLegend = new QGroupBox(QStringLiteral("Legend"), this);
+    fraLegend = new QGroupBox(tr("Legend"), this);
     fraLegend->setObjectName(QStringLiteral("fraLegend"));
     auto* grid = new QGridLayout(fraLegend);
     grid->setHorizontalSpacing(10);
@@ -127,7 +127,7 @@ QLineEdit* PatternEditorDialog::makePathBox(const QString& name)
 
 void PatternEditorDialog::buildPreview()
 {
-    fraPreview = new QGroupBox(QStringLiteral("Preview"), this);
+    fraPreview = new QGroupBox(tr("Preview"), this);
     fraPreview->setObjectName(QStringLiteral("fraPreview"));
     auto* grid = new QGridLayout(fraPreview);
     grid->setColumnStretch(1, 1);
@@ -147,7 +147,7 @@ void PatternEditorDialog::buildPreview()
     };
 
     if (m_kind == PatternKind::Tagging)
-        addPathRow(lblFile, txtFile, QStringLiteral("File Name:"), "lblFile", "txtFile");
+        addPathRow(lblFile, txtFile, tr("File Name:"), "lblFile", "txtFile");
     for (int i = 0; i < int(kListedFields.size()); ++i) {
         auto* name = new QLabel(kListedFields[size_t(i)]->window.previewCaption.toString(), fraPreview);
         name->setObjectName(IndexedName("lblTags", i));
@@ -164,8 +164,8 @@ void PatternEditorDialog::buildPreview()
         ++row;
     }
     if (m_kind == PatternKind::Rename) {
-        addPathRow(lblFile, txtFile, QStringLiteral("Current File Name:"), "lblFile", "txtFile");
-        addPathRow(lblNewFile, txtNewFile, QStringLiteral("New File Name:"), "lblNewFile", "txtNewFile");
+        addPathRow(lblFile, txtFile, tr("Current File Name:"), "lblFile", "txtFile");
+        addPathRow(lblNewFile, txtNewFile, tr("New File Name:"), "lblNewFile", "txtNewFile");
     }
 }
 
@@ -191,7 +191,7 @@ void PatternEditorDialog::prepare(bool editMode, const QString& previewKey, cons
 {
     m_result.clear();
     m_previewKey = m_context.collection.item(previewKey) ? previewKey : QString();
-    cmdOK->setText(editMode ? QStringLiteral("OK") : QStringLiteral("Add"));
+    cmdOK->setText(editMode ? tr("OK") : tr("Add"));
 
     // One settings snapshot serves every keystroke's preview.
     if (!m_previewKey.isEmpty()) {
