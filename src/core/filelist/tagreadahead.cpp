@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+namespace {
+constexpr std::size_t kWakeBatch = 8;
+}
+
 TagReadAhead::TagReadAhead(int threads, int window)
     : m_window(std::size_t(std::max(1, window))), m_threadCount(std::max(1, threads))
 {
@@ -35,11 +39,17 @@ void TagReadAhead::push(const QString& cleanPath)
     auto slot = std::make_shared<Slot>();
     slot->path = cleanPath;
     m_queued.push_back(slot);
+    bool wake = false;
     {
         const std::lock_guard lock(m_mutex);
         m_toRead.push_back(std::move(slot));
+        // A reader woken for every file would cost a system call a file;
+        // woken for a few, it reads them in one go. A file nobody has begun
+        // by its turn is read by the loader itself, so none waits forever.
+        wake = m_idleReaders > 0 && m_toRead.size() >= kWakeBatch;
     }
-    m_work.notify_one();
+    if (wake)
+        m_work.notify_one();
 }
 
 std::unique_ptr<clsID3> TagReadAhead::takeOldest()
@@ -55,7 +65,9 @@ std::unique_ptr<clsID3> TagReadAhead::takeOldest()
         tags->setFilename(slot->path);
         return tags;
     }
+    m_ownerWaiting = true;
     m_done.wait(lock, [&slot] { return slot->ready; });
+    m_ownerWaiting = false;
     return std::move(slot->tags);
 }
 
@@ -65,10 +77,12 @@ void TagReadAhead::discardAll()
     m_toRead.clear();
     // Reads already begun finish into slots nobody takes; wait for them, so
     // no thread still reads a file of this load once the load has ended.
+    m_ownerWaiting = true;
     m_done.wait(lock, [this] {
         return std::all_of(m_queued.begin(), m_queued.end(),
                            [](const std::shared_ptr<Slot>& slot) { return !slot->taken || slot->ready; });
     });
+    m_ownerWaiting = false;
     lock.unlock();
     m_queued.clear();
 }
@@ -77,7 +91,9 @@ void TagReadAhead::readLoop()
 {
     std::unique_lock lock(m_mutex);
     for (;;) {
+        ++m_idleReaders;
         m_work.wait(lock, [this] { return m_ending || !m_toRead.empty(); });
+        --m_idleReaders;
         if (m_ending)
             return;
         std::shared_ptr<Slot> slot = std::move(m_toRead.front());
@@ -89,6 +105,7 @@ void TagReadAhead::readLoop()
         lock.lock();
         slot->tags = std::move(tags);
         slot->ready = true;
-        m_done.notify_all();
+        if (m_ownerWaiting)
+            m_done.notify_all();
     }
 }

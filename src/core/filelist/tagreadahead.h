@@ -56,4 +56,7 @@ private:
     std::deque<std::shared_ptr<Slot>> m_queued;
     std::deque<std::shared_ptr<Slot>> m_toRead;
     bool m_ending = false;
+    // Waking a thread is a system call: only a thread that sleeps is woken.
+    int m_idleReaders = 0;
+    bool m_ownerWaiting = false;
 };
