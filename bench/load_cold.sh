@@ -10,11 +10,10 @@ root=$(corpus "$n")
 cold_run() {
   sync
   echo 3 > /proc/sys/vm/drop_caches
-  local start end
-  start=$(date +%s.%N)
-  "$@" > /dev/null
-  end=$(date +%s.%N)
-  echo "$end - $start" | bc
+  /usr/bin/python3 -c 'import subprocess, sys, time
+start = time.monotonic()
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True)
+print("%.3f" % (time.monotonic() - start))' "$@"
 }
 floor=() cli=()
 for _ in $(seq "$rounds"); do
@@ -27,4 +26,4 @@ c=$(median "${cli[@]}")
 echo "load, $n files, cold cache, medians of $rounds"
 echo "  floor (serial): $f s"
 echo "  lorvane-cli:    $c s"
-echo "  ratio:          $(echo "scale=2; $c / $f" | bc)"
+echo "  ratio:          $(ratio "median $c" "median $f")"
