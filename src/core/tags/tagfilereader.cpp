@@ -2,6 +2,7 @@
 
 #include <QFile>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
@@ -42,6 +43,19 @@ TagFileReader::~TagFileReader()
 }
 
 qint64 TagFileReader::readAt(qint64 position, char* destination, qint64 count) const
+{
+    if (m_fd < 0 || position < 0 || count <= 0 || position + count > kHeadBytes)
+        return readFromFile(position, destination, count);
+    if (m_headRead < 0)
+        m_headRead = readFromFile(0, m_head.data(), std::min(kHeadBytes, m_size));
+    const qint64 done = std::clamp<qint64>(m_headRead - position, 0, count);
+    std::memcpy(destination, m_head.data() + position, size_t(done));
+    if (done < count)
+        std::memset(destination + done, 0, size_t(count - done));
+    return done;
+}
+
+qint64 TagFileReader::readFromFile(qint64 position, char* destination, qint64 count) const
 {
     qint64 done = 0;
     if (m_fd >= 0 && position >= 0) {

@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+#include <array>
+
 /// A file opened once for reading its tags: positioned reads, no stream
 /// state, closed when the reader goes. Other programs may read and write the
 /// file meanwhile (Linux has no share modes).
@@ -24,11 +26,19 @@ public:
 
     /// Reads up to `count` bytes at `position` into `destination`; bytes past
     /// the end of the file, or that a read error left out, are set to 0.
-    /// Returns the number of bytes that came from the file.
+    /// Returns the number of bytes that came from the file. Reads within the
+    /// first 4 KB are served from one read of them: a tag's header and its
+    /// frames then cost one system call, not two.
     qint64 readAt(qint64 position, char* destination, qint64 count) const;
 
 private:
+    static constexpr qint64 kHeadBytes = 4096;
+
+    qint64 readFromFile(qint64 position, char* destination, qint64 count) const;
+
     int m_fd = -1;
     qint64 m_size = 0;
     mutable int m_error = 0;
+    mutable qint64 m_headRead = -1;  // bytes in m_head; -1: not read yet
+    mutable std::array<char, kHeadBytes> m_head;
 };
