@@ -109,17 +109,24 @@ WritableFile::~WritableFile()
 FileError WritableFile::open(const QString& path)
 {
     close();
-    MakeWritable(path);
     m_target = QFile::encodeName(path);
-    struct stat link {};
-    if (::lstat(m_target.constData(), &link) == 0 && S_ISLNK(link.st_mode)) {
+    // The common case costs one open: a symbolic link shows itself by
+    // refusing O_NOFOLLOW, a read-only file by refusing write access.
+    // Non-blocking only so that a FIFO named like a file cannot hang the open.
+    constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NONBLOCK;
+    m_fd = ::open(m_target.constData(), kFlags | O_NOFOLLOW);
+    if (m_fd < 0 && errno == ELOOP) {
+        // Write the link's target; a rewrite's new file goes beside it.
         char resolved[PATH_MAX];
         if (!::realpath(m_target.constData(), resolved))
             return FileError::system(errno);
         m_target = resolved;
+        m_fd = ::open(m_target.constData(), kFlags);
     }
-    // Non-blocking only so that a FIFO named like a file cannot hang the open.
-    m_fd = ::open(m_target.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK);
+    if (m_fd < 0 && errno == EACCES) {
+        MakeWritable(QFile::decodeName(m_target));
+        m_fd = ::open(m_target.constData(), kFlags);
+    }
     if (m_fd < 0)
         return FileError::system(errno);
     if (::fstat(m_fd, &m_stat) != 0) {
@@ -131,6 +138,11 @@ FileError WritableFile::open(const QString& path)
         close();
         return FileError::other(QStringLiteral("Not a regular file"));
     }
+    // A read-only file of the user's that the open could write anyway (the
+    // superuser's) is made writable all the same, as a tagged file always is.
+    if ((m_stat.st_mode & S_IWUSR) == 0 && m_stat.st_uid == ::geteuid()
+        && ::fchmod(m_fd, (m_stat.st_mode & 07777) | S_IWUSR) == 0)
+        m_stat.st_mode |= S_IWUSR;
     if (FileError error = FinishInterruptedWrite(m_fd, m_stat, m_target)) {
         close();
         return error;

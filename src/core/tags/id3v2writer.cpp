@@ -74,6 +74,7 @@ void putSize(char* out, quint32 size, int majorVersion)
 
 // The largest tag the syncsafe size field can describe.
 constexpr qint64 kMaxTagLength = 0x0FFFFFFF + 10;
+constexpr qint64 kFirstRead = 4096;
 
 } // namespace
 
@@ -192,15 +193,23 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags)
         return error;
     const qint64 size = file.size();
 
-    QByteArray header(10, '\0');
-    if (FileError error = file.readAt(0, header.data(), header.size()))
+    // Most tags fit in the first 4 KB: one read serves the header and the
+    // frames; a larger tag reads the rest.
+    QByteArray oldTag(std::max<qint64>(10, std::min<qint64>(kFirstRead, size)), '\0');
+    if (FileError error = file.readAt(0, oldTag.data(), oldTag.size()))
         return error;
     // A tag that claims more than the file holds ends with the file; one
     // that claims more than its frames and padding use ends where they do,
     // and what follows (often the audio itself) is kept as it is.
-    QByteArray oldTag(std::min(TagExtent(header), size), '\0');
-    if (FileError error = file.readAt(0, oldTag.data(), oldTag.size()))
-        return error;
+    const qint64 extent = std::min(TagExtent(QByteArrayView(oldTag).first(10)), size);
+    if (extent > oldTag.size()) {
+        const qint64 readSoFar = oldTag.size();
+        oldTag.resize(extent);
+        if (FileError error = file.readAt(readSoFar, oldTag.data() + readSoFar, extent - readSoFar))
+            return error;
+    } else {
+        oldTag.truncate(extent);
+    }
     const qint64 oldLength = ID3v2TagEnd(oldTag);
     oldTag.truncate(oldLength);
 
