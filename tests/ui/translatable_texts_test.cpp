@@ -9,38 +9,23 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <algorithm>
+
 using namespace Qt::StringLiterals;
 
 namespace {
 
 // The files the check covers, relative to the source folder; "*" stands for
-// any part of one file name. Widen it as more of the windows are converted;
-// "src/ui/*/*" and "src/ui/*" cover them all.
+// any part of one file name: every window source.
 const QStringList kCheckedFiles = {
-    u"src/ui/main.cpp"_s,
-    u"src/ui/common/*"_s,
-    u"src/ui/widgets/*"_s,
-    u"src/ui/dialogs/*"_s,
-    u"src/ui/settings/*"_s,
-    u"src/ui/substitutions/*"_s,
-    u"src/ui/info/*"_s,
-    u"src/ui/runs/frmsummary.*"_s,
-    u"src/ui/runs/runpresenter.*"_s,
-    u"src/ui/runs/busydialogpresenter.*"_s,
-    u"src/ui/patterns/frmpatternsmanager.*"_s,
-    u"src/ui/patterns/patternmanagercommands.cpp"_s,
-    u"src/ui/patterns/patternmanagerpreview.cpp"_s,
-    u"src/ui/filelist/listprompter.*"_s,
-    u"src/ui/filelist/celleditor.*"_s,
-    u"src/ui/filelist/emptylistpicture.*"_s,
-    u"src/ui/filelist/clslistviewfrontend.*"_s,
-    u"src/ui/mainwindow/menus.cpp"_s,
-    u"src/ui/mainwindow/dialogs.cpp"_s,
-    u"src/ui/mainwindow/statusbar.cpp"_s,
-    u"src/ui/mainwindow/toolbar.cpp"_s,
-    u"src/ui/mainwindow/loadreporttext.*"_s,
-    u"src/ui/mainwindow/clspopmenu.*"_s,
-    u"src/ui/mainwindow/windowposition.*"_s,
+    u"src/ui/*"_s,
+    u"src/ui/*/*"_s,
+};
+
+// Window sources the check passes over for now. Temporary: the pattern
+// editor's texts are being converted on their own; remove its entry then.
+const QStringList kUncheckedFiles = {
+    u"src/ui/patterns/frmpatternseditor.*"_s,
 };
 
 // Literals that are shown but are no text to translate: the program's name.
@@ -62,11 +47,18 @@ QRegularExpression patternOf(const QString& entry)
 QStringList filesOf(const QString& entry)
 {
     const QRegularExpression pattern = patternOf(entry);
+    QList<QRegularExpression> unchecked;
+    for (const QString& skipped : kUncheckedFiles)
+        unchecked.append(patternOf(skipped));
+    const auto isUnchecked = [&unchecked](const QString& relative) {
+        return std::any_of(unchecked.begin(), unchecked.end(),
+                           [&relative](const QRegularExpression& skip) { return skip.match(relative).hasMatch(); });
+    };
     QStringList files;
     QDirIterator it(sourceRoot() + u"/src/ui"_s, {u"*.cpp"_s, u"*.h"_s}, QDir::Files, QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString relative = it.next().mid(sourceRoot().size() + 1);
-        if (pattern.match(relative).hasMatch())
+        if (pattern.match(relative).hasMatch() && !isUnchecked(relative))
             files.append(relative);
     }
     files.sort();

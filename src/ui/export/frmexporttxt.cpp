@@ -7,6 +7,7 @@
 #include "core/patterns/patternlanguage.h"
 #include "core/patternstore/patternsfile.h"
 #include "core/settings/readsetting.h"
+#include "ui/common/fieldtexts.h"
 #include "ui/dialogs/prompter.h"
 #include "ui/panels/patternrow.h"
 
@@ -67,7 +68,7 @@ frmExportTXT::frmExportTXT(const clsCollection& collection, const QStringList& s
       m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmExportTXT"));
-    setWindowTitle(QStringLiteral("Export"));
+    setWindowTitle(tr("Export"));
     setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     buildWindow();
@@ -100,17 +101,17 @@ void frmExportTXT::buildWindow()
     layout->setContentsMargins(kEdge * 2, kEdge * 2, kEdge, kEdge);
     layout->setSpacing(4);
 
-    lblCaption = NamedLabel(QStringLiteral("Export MP3 List To TXT"), QStringLiteral("lblCaption"), this);
+    lblCaption = NamedLabel(tr("Export MP3 List To TXT"), QStringLiteral("lblCaption"), this);
     QFont bold = lblCaption->font();
     bold.setBold(true);
     lblCaption->setFont(bold);
     layout->addWidget(lblCaption);
     layout->addSpacing(kEdge);
 
-    lblWhatExport = NamedLabel(QStringLiteral("Export:"), QStringLiteral("lblWhatExport"), this);
-    optSelected = new QRadioButton(QStringLiteral("&Selected Files"), this);
+    lblWhatExport = NamedLabel(tr("Export:"), QStringLiteral("lblWhatExport"), this);
+    optSelected = new QRadioButton(tr("&Selected Files"), this);
     optSelected->setObjectName(QStringLiteral("optSelected"));
-    optAll = new QRadioButton(QStringLiteral("&Whole List"), this);
+    optAll = new QRadioButton(tr("&Whole List"), this);
     optAll->setObjectName(QStringLiteral("optAll"));
     layout->addWidget(lblWhatExport);
     // Left-aligned, so that a click beside the caption does not choose one.
@@ -123,7 +124,7 @@ void frmExportTXT::buildWindow()
     layout->addWidget(buildLegend());
     layout->addSpacing(kEdge);
 
-    lblPreviewHeader = NamedLabel(QStringLiteral("Preview:"), QStringLiteral("lblPreviewHeader"), this);
+    lblPreviewHeader = NamedLabel(tr("Preview:"), QStringLiteral("lblPreviewHeader"), this);
     lblPreview = NamedLabel(QString(), QStringLiteral("lblPreview"), this);
     lblPreview->setWordWrap(true);
     lblPreview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -145,7 +146,7 @@ QWidget* frmExportTXT::buildPatternRow()
     rows->setContentsMargins(0, 0, 0, 0);
     rows->setSpacing(4);
 
-    lblPattern = NamedLabel(QStringLiteral("&Pattern:"), QStringLiteral("lblPattern"), box);
+    lblPattern = NamedLabel(tr("&Pattern:"), QStringLiteral("lblPattern"), box);
     m_patternRow = new PatternRow(PatternPlace::ExportDialog, m_ini, box);
     cboPattern = m_patternRow->combo();
     cmdPatternAdd = m_patternRow->addButton();
@@ -159,7 +160,7 @@ QWidget* frmExportTXT::buildPatternRow()
 
 QGroupBox* frmExportTXT::buildLegend()
 {
-    fraLegend = new QGroupBox(QStringLiteral("Legend"), this);
+    fraLegend = new QGroupBox(tr("Legend"), this);
     fraLegend->setObjectName(QStringLiteral("fraLegend"));
     auto* grid = new QGridLayout(fraLegend);
     grid->setHorizontalSpacing(6);
@@ -174,7 +175,7 @@ QGroupBox* frmExportTXT::buildLegend()
         const int column = (i / 3) * 2;
         auto* token = NamedLabel(pair.token.toString(), QStringLiteral("lblLegendToken_%1").arg(i), fraLegend);
         token->setFont(bold);
-        auto* meaning = NamedLabel(pair.text.toString(), QStringLiteral("lblLegendMeaning_%1").arg(i), fraLegend);
+        auto* meaning = NamedLabel(LegendText(pair.text), QStringLiteral("lblLegendMeaning_%1").arg(i), fraLegend);
         grid->addWidget(token, row, column);
         grid->addWidget(meaning, row, column + 1);
     }
@@ -189,10 +190,10 @@ QWidget* frmExportTXT::buildButtonRow()
     auto* row = new QHBoxLayout(box);
     row->setContentsMargins(0, 0, 0, 0);
     row->addStretch();
-    cmdOK = new QPushButton(QStringLiteral("&Export"), box);
+    cmdOK = new QPushButton(tr("&Export"), box);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("&Cancel"), box);
+    cmdCancel = new QPushButton(tr("&Cancel"), box);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
     row->addWidget(cmdOK);
     row->addWidget(cmdCancel);
@@ -230,7 +231,7 @@ void frmExportTXT::addPattern()
     const FileError error = m_patternRow->addPattern(m_patternEditor, m_programFolder);
     if (error)
         m_prompter.inform(this, ProgramName(),
-                          QStringLiteral("The pattern list could not be saved: ") + FailureReason(error),
+                          tr("The pattern list could not be saved: %1").arg(FailureReason(error)),
                           QMessageBox::Warning);
     updateDialog();
     Q_EMIT patternListChanged();
@@ -241,18 +242,18 @@ QString frmExportTXT::chooseTarget()
     const QString folder = ReadFlag(m_ini, Settings::General::OpenLastUsedFolder)
         ? ReadSetting(m_ini, Settings::System::LastDirectory)
         : ReadSetting(m_ini, Settings::General::DefaultFolder);
-    const QString chosen = m_prompter.chooseSaveFile(this, QStringLiteral("Save As"),
-                                                     QDir(folder).filePath(QStringLiteral("New List.txt")),
-                                                     {QStringLiteral("Text Files (*.txt)")});
+    const QString chosen = m_prompter.chooseSaveFile(this, tr("Save As"),
+                                                     QDir(folder).filePath(WithTxtExtension(tr("New List"))),
+                                                     {tr("Text Files (*.txt)")});
     if (chosen.isEmpty())
         return {};
     const QString path = WithTxtExtension(chosen);
     // The chooser asked before replacing the name it was given; the added
     // extension names another file, which must not be replaced unasked.
     if (path != chosen && QFileInfo::exists(path)
-        && !m_prompter.askYesNo(this, QStringLiteral("Confirm Save As"),
-                                QFileInfo(path).fileName()
-                                    + QStringLiteral(" already exists.\nDo you want to replace it?")))
+        && !m_prompter.askYesNo(this, tr("Confirm Save As"),
+                                tr("%1 already exists.\nDo you want to replace it?")
+                                    .arg(QFileInfo(path).fileName())))
         return {};
     return path;
 }
@@ -270,8 +271,8 @@ bool frmExportTXT::writeList(const QString& path)
     if (!error)
         return true;
     m_prompter.inform(this, ProgramName(),
-                      QStringLiteral("The list could not be exported to ") + QDir::toNativeSeparators(path)
-                          + QStringLiteral(": ") + FailureReason(error),
+                      tr("The list could not be exported to %1: %2")
+                          .arg(QDir::toNativeSeparators(path), FailureReason(error)),
                       QMessageBox::Critical);
     return false;
 }
@@ -282,7 +283,7 @@ void frmExportTXT::exportList()
     if (path.isEmpty() || !writeList(path))
         return;
     m_patternRow->rememberPattern();
-    m_prompter.inform(this, ProgramName(), QStringLiteral("List successfully exported."),
+    m_prompter.inform(this, ProgramName(), tr("List successfully exported."),
                       QMessageBox::Information);
     accept();
 }

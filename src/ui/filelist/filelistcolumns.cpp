@@ -3,6 +3,7 @@
 #include "core/filelist/pathparts.h"
 #include "core/tags/clsid3.h"
 #include "core/tags/tagfields.h"
+#include "ui/common/fieldtexts.h"
 
 #include <array>
 
@@ -19,12 +20,12 @@ struct ColumnInfo {
 // The file name, the listed tag fields in the table's order, the path.
 constexpr std::array<ColumnInfo, kCount> kColumns = [] {
     std::array<ColumnInfo, kCount> columns{};
-    columns[FileName] = {u"COL_FILENAME", u"File name", 220};
+    columns[FileName] = {u"COL_FILENAME", kFileNameColumnCaption, 220};
     for (std::size_t i = 0; i < kListedFields.size(); ++i) {
         const FieldWindow& window = kListedFields[i]->window;
         columns[FirstTagColumn + i] = {window.columnKey, window.columnCaption, window.columnWidth};
     }
-    columns[Path] = {u"COL_PATH", u"Path", 300};
+    columns[Path] = {u"COL_PATH", kPathColumnCaption, 300};
     return columns;
 }();
 
@@ -48,7 +49,7 @@ int columnIndex(QStringView key)
 
 QString caption(int column)
 {
-    return inRange(column) ? kColumns[size_t(column)].caption.toString() : QString();
+    return inRange(column) ? ColumnCaptionText(kColumns[size_t(column)].caption) : QString();
 }
 
 int defaultWidth(int column)

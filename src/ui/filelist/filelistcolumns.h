@@ -31,7 +31,7 @@ inline constexpr int kCount = Path + 1;
 QString key(int column);
 /// The column of a key, or -1 when there is none.
 int columnIndex(QStringView key);
-/// "File name", "Artist", ... "Path".
+/// "File name", "Artist", ... "Path", as the header shows it (translated).
 QString caption(int column);
 /// The width a new list gives the column, in pixels.
 int defaultWidth(int column);

@@ -22,9 +22,6 @@
 
 namespace {
 
-const QString kTaggingMessage = QStringLiteral("Tagging...");
-const QString kWrittenMessage = QStringLiteral("Tags successfully written to the file.");
-
 std::array<QString, kListedFieldCount> tagFields(const clsID3& tag)
 {
     std::array<QString, kListedFieldCount> fields;
@@ -109,8 +106,7 @@ void clsListViewFrontend::removeSelectedItems()
     if (keys.isEmpty())
         return;
     if (ReadFlag(m_ini, Settings::Dialogs::DelFile)
-        && !m_prompter->askYesNo(m_view, QStringLiteral("Delete confirmation"),
-                                 QStringLiteral("Are you sure to remove this file?")))
+        && !m_prompter->askYesNo(m_view, tr("Delete confirmation"), tr("Are you sure to remove this file?")))
         return;
     std::vector<int> rows;
     rows.reserve(size_t(keys.size()));
@@ -148,13 +144,13 @@ void clsListViewFrontend::writeCell(int row, int column, const QString& text)
         return;
     ManualValues manual = DefaultManualValues();
     manual[size_t(field)] = text;
-    Q_EMIT statusMessage(kTaggingMessage);
+    Q_EMIT statusMessage(tr("Tagging..."));
 
     const std::array<QString, kListedFieldCount> before = tagFields(*tag);
     const FileOutcome outcome =
         TagOneFile(*tag, manual, QString(), TagOneFileSwitches::cellEditor(), TaggingSettings::read(m_ini));
     if (outcome.succeeded) {
-        Q_EMIT statusMessage(kWrittenMessage);
+        Q_EMIT statusMessage(tr("Tags successfully written to the file."));
     } else {
         // The row shows what the file holds, not the text that failed to go
         // in; a file that cannot be read keeps the fields it had.

@@ -115,7 +115,7 @@ void frmMain::keyPressEvent(QKeyEvent* event)
 void frmMain::closeEvent(QCloseEvent* event)
 {
     if (ReadFlag(m_ini, Settings::Dialogs::Exit)
-        && !m_prompter.askYesNo(this, QStringLiteral("Exit"), QStringLiteral("Do you want to exit?"))) {
+        && !m_prompter.askYesNo(this, tr("Exit"), tr("Do you want to exit?"))) {
         event->ignore();
         return;
     }

@@ -73,8 +73,8 @@ void frmMain::BuildModeTabs()
 {
     m_pcbModes[0] = modePage("pcbModes0", m_tabModes);
     m_pcbModes[1] = modePage("pcbModes1", m_tabModes);
-    m_tabModes->addTab(m_pcbModes[0], QStringLiteral("Tag Mode"));
-    m_tabModes->addTab(m_pcbModes[1], QStringLiteral("File-Rename Mode"));
+    m_tabModes->addTab(m_pcbModes[0], tr("Tag Mode"));
+    m_tabModes->addTab(m_pcbModes[1], tr("File-Rename Mode"));
     m_tabModes->tabBar()->setTabData(0, QStringLiteral("TAB_TAG"));
     m_tabModes->tabBar()->setTabData(1, QStringLiteral("TAB_RENAME"));
     connect(m_tabModes, &QTabWidget::currentChanged, this, [this](int index) {

@@ -28,8 +28,8 @@ constexpr int kSliceMs = 30;
 
 QStringList openFilters()
 {
-    return {QStringLiteral("All supported files (*.mp3 *.m3u *.m3u8)"), QStringLiteral("MP3 Files (*.mp3)"),
-            QStringLiteral("M3U Playlists (*.m3u *.m3u8)"), QStringLiteral("All files (*)")};
+    return {frmMain::tr("All supported files (*.mp3 *.m3u *.m3u8)"), frmMain::tr("MP3 Files (*.mp3)"),
+            frmMain::tr("M3U Playlists (*.m3u *.m3u8)"), frmMain::tr("All files (*)")};
 }
 
 QStringList localPaths(const QMimeData* mime)
@@ -60,7 +60,7 @@ void frmMain::OpenFiles(bool add)
 {
     guarded("OpenFiles", [this, add] {
         const QStringList files = m_prompter.chooseOpenFiles(
-            this, add ? QStringLiteral("Add MP3 File(s)") : QStringLiteral("Open MP3 File(s)"), startFolder(),
+            this, add ? tr("Add MP3 File(s)") : tr("Open MP3 File(s)"), startFolder(),
             openFilters());
         if (!files.isEmpty()) {
             if (!add)
@@ -79,7 +79,7 @@ void frmMain::OpenFolder(bool add)
 {
     guarded("OpenFolder", [this, add] {
         const QString folder = m_prompter.chooseFolder(
-            this, add ? QStringLiteral("Add MP3 Files From Folder") : QStringLiteral("Open MP3 Files From Folder"),
+            this, add ? tr("Add MP3 Files From Folder") : tr("Open MP3 Files From Folder"),
             startFolder());
         if (!folder.isEmpty()) {
             if (!add)

@@ -117,7 +117,7 @@ void PatternRow::buildAddButton(bool inDialog)
         m_add = new QPushButton(QStringLiteral("+"), this);
     }
     m_add->setObjectName(QString::fromLatin1(PartsOf(m_place).addName));
-    m_add->setToolTip(QStringLiteral("Add Current Pattern To List"));
+    m_add->setToolTip(tr("Add Current Pattern To List"));
     // A square as high as the combo.
     const int side = m_combo->sizeHint().height();
     m_add->setFixedSize(side, side);

@@ -10,6 +10,7 @@
 #include "ui/dialogs/prompter.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QGroupBox>
@@ -27,6 +28,16 @@ QString FileNameOf(const QString& path)
 }
 } // namespace
 
+QString NoPreviewText()
+{
+    return QCoreApplication::translate("RenamePanel", "<select a file for preview>");
+}
+
+QString NoPreviewCaption()
+{
+    return QCoreApplication::translate("RenamePanel", "Preview: none");
+}
+
 RenamePanel::RenamePanel(clsINI& ini, clsCollection& collection, Prompter& prompter, QString programFolder,
                          QWidget* parent)
     : QWidget(parent), m_ini(ini), m_collection(collection), m_prompter(prompter),
@@ -42,12 +53,12 @@ RenamePanel::RenamePanel(clsINI& ini, clsCollection& collection, Prompter& promp
     buildPreviewFrame(column);
     column->addSpacing(6);
 
-    m_chkDeleteFolders = new QCheckBox(QStringLiteral("&Delete Empty Folders Left Behind"), this);
+    m_chkDeleteFolders = new QCheckBox(tr("&Delete Empty Folders Left Behind"), this);
     m_chkDeleteFolders->setObjectName(QStringLiteral("chkDeleteFolders"));
     column->addWidget(m_chkDeleteFolders);
     column->addStretch(1);
 
-    m_cmdRApply = new QPushButton(QStringLiteral("Go"), this);
+    m_cmdRApply = new QPushButton(tr("Go"), this);
     m_cmdRApply->setObjectName(QStringLiteral("cmdRApply"));
     m_cmdRApply->setMinimumSize(73, 25);
     m_cmdRApply->setEnabled(false);
@@ -71,7 +82,7 @@ RenamePanel::~RenamePanel()
 
 void RenamePanel::buildPatternRows(QVBoxLayout* column)
 {
-    m_lblRename = new QLabel(QStringLiteral("&Rename Pattern:"), this);
+    m_lblRename = new QLabel(tr("&Rename Pattern:"), this);
     m_lblRename->setObjectName(QStringLiteral("lblRename_0"));
     column->addWidget(m_lblRename);
 
@@ -79,7 +90,7 @@ void RenamePanel::buildPatternRows(QVBoxLayout* column)
     m_lblRename->setBuddy(m_renamePattern->combo());
     column->addWidget(m_renamePattern);
 
-    m_cmdRenamePattern = new QPushButton(QStringLiteral("Pattern &Options"), this);
+    m_cmdRenamePattern = new QPushButton(tr("Pattern &Options"), this);
     m_cmdRenamePattern->setObjectName(QStringLiteral("cmdRenamePattern"));
     m_cmdRenamePattern->setMinimumSize(97, 21);
     auto* optionsRow = new QHBoxLayout;
@@ -90,7 +101,7 @@ void RenamePanel::buildPatternRows(QVBoxLayout* column)
 
 void RenamePanel::buildFolderRows(QVBoxLayout* column)
 {
-    m_chkMoveFolder = new QCheckBox(QStringLiteral("&Move Renamed Files To Folder:"), this);
+    m_chkMoveFolder = new QCheckBox(tr("&Move Renamed Files To Folder:"), this);
     m_chkMoveFolder->setObjectName(QStringLiteral("chkMoveFolder"));
     column->addWidget(m_chkMoveFolder);
 
@@ -114,7 +125,7 @@ void RenamePanel::buildPreviewFrame(QVBoxLayout* column)
     auto* frame = new QVBoxLayout(m_fraPreview);
     frame->setContentsMargins(8, 8, 8, 8);
 
-    m_lblPreview = new QLabel(kNoPreviewCaption, m_fraPreview);
+    m_lblPreview = new QLabel(NoPreviewCaption(), m_fraPreview);
     m_lblPreview->setObjectName(QStringLiteral("lblPreview"));
     m_lblPreview->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     m_lblPreview->installEventFilter(this);
@@ -131,7 +142,7 @@ void RenamePanel::buildPreviewFrame(QVBoxLayout* column)
     m_txtPreview->setBackgroundRole(QPalette::Button);
     m_txtPreview->viewport()->setBackgroundRole(QPalette::Button);
     m_txtPreview->setFixedHeight(73);
-    m_txtPreview->setPlainText(kNoPreviewText);
+    m_txtPreview->setPlainText(NoPreviewText());
     frame->addWidget(m_txtPreview);
     column->addWidget(m_fraPreview);
 }
@@ -205,9 +216,9 @@ void RenamePanel::UpdateRenamePreview()
     const QStringList selected = m_selectedKeys ? m_selectedKeys() : QStringList();
     if (selected.isEmpty()) {
         m_cmdRApply->setEnabled(false);
-        m_previewCaption = kNoPreviewCaption;
+        m_previewCaption = NoPreviewCaption();
         ShowFittedText(*m_lblPreview, m_previewCaption);
-        m_txtPreview->setPlainText(kNoPreviewText);
+        m_txtPreview->setPlainText(NoPreviewText());
         return;
     }
     m_cmdRApply->setEnabled(true);
@@ -219,7 +230,7 @@ void RenamePanel::showPreviewOf(const QString& key)
     clsID3* tag = m_collection.item(key);
     if (!tag)
         return;
-    m_previewCaption = QStringLiteral("Preview: ") + FileNameOf(tag->Filename());
+    m_previewCaption = tr("Preview: %1").arg(FileNameOf(tag->Filename()));
     ShowFittedText(*m_lblPreview, m_previewCaption);
     const RenameSettings settings = RenameSettings::read(m_ini);
     QString unusedLine;
@@ -241,7 +252,7 @@ void RenamePanel::UpdateRenamePatternPreview()
 
 void RenamePanel::browseClicked()
 {
-    const QString folder = m_prompter.chooseFolder(window(), QStringLiteral("Move Renamed Files To Folder"),
+    const QString folder = m_prompter.chooseFolder(window(), tr("Move Renamed Files To Folder"),
                                                    DriveRootOf(m_programFolder));
     if (folder.isEmpty())
         return;
@@ -253,6 +264,6 @@ void RenamePanel::browseClicked()
 bool RenamePanel::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_lblPreview && event->type() == QEvent::Resize)
-        ShowFittedText(*m_lblPreview, m_previewCaption.isEmpty() ? kNoPreviewCaption : m_previewCaption);
+        ShowFittedText(*m_lblPreview, m_previewCaption.isEmpty() ? NoPreviewCaption() : m_previewCaption);
     return QWidget::eventFilter(watched, event);
 }

@@ -98,7 +98,7 @@ private:
     QString m_previewCaption;
 };
 
-/// The preview box's text while no file is selected.
-inline const QString kNoPreviewText = QStringLiteral("<select a file for preview>");
-/// The preview caption while no file is selected.
-inline const QString kNoPreviewCaption = QStringLiteral("Preview: none");
+/// The preview box's text while no file is selected (translated).
+QString NoPreviewText();
+/// The preview caption while no file is selected (translated).
+QString NoPreviewCaption();

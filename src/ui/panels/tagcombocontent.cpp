@@ -9,6 +9,9 @@
 TagComboContent TagComboContentFor(int index, const QStringList& keys, const clsCollection& collection)
 {
     TagComboContent content;
+    // The two special entries stay untranslated: the run compares the combo's
+    // text with them to keep or empty a field (typing "< clear >" empties it
+    // too), so a translated entry would be written into the files as a value.
     content.entries = {kManualDefault, kManualClear};
     if (index < 0 || index >= int(kListedFields.size()))
         return content;

@@ -3,6 +3,7 @@
 #include "core/filelist/clscollection.h"
 #include "core/tags/tagfields.h"
 #include "core/settings/readsetting.h"
+#include "ui/common/fieldtexts.h"
 #include "ui/panels/patternrow.h"
 #include "ui/panels/tagcombocontent.h"
 
@@ -55,7 +56,7 @@ TagPanel::TagPanel(clsINI& ini, clsCollection& collection, QWidget* parent)
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
 
-    m_chkManualEdit = MakeCheckBox(QStringLiteral("&Edit Tags Manually"), "chkManualEdit", this);
+    m_chkManualEdit = MakeCheckBox(tr("&Edit Tags Manually"), "chkManualEdit", this);
     column->addWidget(m_chkManualEdit);
 
     auto* grid = new QGridLayout;
@@ -65,7 +66,7 @@ TagPanel::TagPanel(clsINI& ini, clsCollection& collection, QWidget* parent)
     buildPatternRows(column);
     column->addStretch(1);
 
-    m_cmdSApply = MakeButton(QStringLiteral("Go"), "cmdSApply", this);
+    m_cmdSApply = MakeButton(tr("Go"), "cmdSApply", this);
     m_cmdSApply->setMinimumSize(73, 25);
     m_cmdSApply->setEnabled(false);
     auto* buttons = new QHBoxLayout;
@@ -91,7 +92,7 @@ void TagPanel::buildValueRows(QGridLayout* grid)
     grid->setColumnStretch(1, 1);
     grid->setVerticalSpacing(8);
     for (int i = 0; i < kTagRows; ++i) {
-        auto* label = new QLabel(kListedFields[size_t(i)]->window.panelCaption.toString(), this);
+        auto* label = new QLabel(PanelCaptionText(kListedFields[size_t(i)]->window.panelCaption), this);
         label->setObjectName(QStringLiteral("lblTags_%1").arg(i));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setMinimumWidth(57);
@@ -111,13 +112,13 @@ void TagPanel::buildValueRows(QGridLayout* grid)
 
 void TagPanel::buildPatternRows(QVBoxLayout* column)
 {
-    m_chkTaggingPattern = MakeCheckBox(QStringLiteral("&Get Tags From File Names/Path"), "chkTaggingPattern", this);
+    m_chkTaggingPattern = MakeCheckBox(tr("&Get Tags From File Names/Path"), "chkTaggingPattern", this);
     column->addWidget(m_chkTaggingPattern);
 
     m_taggingPattern = new PatternRow(PatternPlace::TagPanel, m_ini, this);
     column->addWidget(m_taggingPattern);
 
-    m_cmdTPOptions = MakeButton(QStringLiteral("Pattern &Options"), "cmdTPOptions", this);
+    m_cmdTPOptions = MakeButton(tr("Pattern &Options"), "cmdTPOptions", this);
     m_cmdTPOptions->setMinimumSize(97, 21);
     auto* optionsRow = new QHBoxLayout;
     optionsRow->addWidget(m_cmdTPOptions);
@@ -125,7 +126,7 @@ void TagPanel::buildPatternRows(QVBoxLayout* column)
     column->addLayout(optionsRow);
     column->addSpacing(12);
 
-    m_chkClearTags = MakeCheckBox(QStringLiteral("&Clear Existing Tags"), "chkClearTags", this);
+    m_chkClearTags = MakeCheckBox(tr("&Clear Existing Tags"), "chkClearTags", this);
     column->addWidget(m_chkClearTags);
 }
 
@@ -135,7 +136,7 @@ void TagPanel::buildOverlay()
     m_pctLoading->setObjectName(QStringLiteral("pctLoading"));
     m_pctLoading->setFrameShape(QFrame::Box);
     m_pctLoading->setAutoFillBackground(true);
-    m_lblLoading = new QLabel(QStringLiteral("...Loading..."), m_pctLoading);
+    m_lblLoading = new QLabel(tr("...Loading..."), m_pctLoading);
     m_lblLoading->setObjectName(QStringLiteral("lblLoading"));
     m_lblLoading->setAlignment(Qt::AlignCenter);
     auto* layout = new QVBoxLayout(m_pctLoading);

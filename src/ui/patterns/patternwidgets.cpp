@@ -4,6 +4,7 @@
 
 #include "core/tags/clsid3.h"
 #include "core/tags/tagfields.h"
+#include "ui/common/fieldtexts.h"
 
 #include <QDialog>
 #include <QLinearGradient>
@@ -67,11 +68,11 @@ void SetLabelColour(QLabel& label, const QColor& colour)
 QList<PreviewColumn> DefaultFileListColumns()
 {
     QList<PreviewColumn> result;
-    result.append({QStringLiteral("COL_FILENAME"), QStringLiteral("File name"), 160, 0});
+    result.append({QStringLiteral("COL_FILENAME"), ColumnCaptionText(kFileNameColumnCaption), 160, 0});
     for (const TagFieldRow* row : kListedFields)
-        result.append({row->window.columnKey.toString(), row->window.columnCaption.toString(), 90,
+        result.append({row->window.columnKey.toString(), ColumnCaptionText(row->window.columnCaption), 90,
                        int(result.size())});
-    result.append({QStringLiteral("COL_PATH"), QStringLiteral("Path"), 200, int(result.size())});
+    result.append({QStringLiteral("COL_PATH"), ColumnCaptionText(kPathColumnCaption), 200, int(result.size())});
     return result;
 }
 

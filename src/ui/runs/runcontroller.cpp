@@ -12,6 +12,7 @@
 #include "ui/runs/frmsummary.h"
 #include "ui/runs/runpresenter.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 
 namespace {
@@ -26,9 +27,11 @@ RunTexts TextsOf(RunKind kind)
 {
     if (kind == RunKind::Tag)
         return {Settings::Dialogs::TaggingProcess, Settings::Dialogs::TaggingSummary,
-                QStringLiteral("Do you want to tag selected files?"), QStringLiteral("Confirm tagging process")};
+                QCoreApplication::translate("RunController", "Do you want to tag selected files?"),
+                QCoreApplication::translate("RunController", "Confirm tagging process")};
     return {Settings::Dialogs::RenameProcess, Settings::Dialogs::RenameSummary,
-            QStringLiteral("Do you want to rename selected files?"), QStringLiteral("Confirm renaming process")};
+            QCoreApplication::translate("RunController", "Do you want to rename selected files?"),
+            QCoreApplication::translate("RunController", "Confirm renaming process")};
 }
 } // namespace
 
@@ -51,8 +54,9 @@ GoOutcome RunController::Go(const QStringList& selectedKeys, const QString& patt
 
     RecordFile record;
     if (const FileError error = record.createInProgramFolder(m_env.programFolder)) {
-        m_env.prompter.inform(m_env.owner, QStringLiteral("Lorvane"),
-                              QStringLiteral("The run's record file could not be created: %1").arg(ErrorText(error)),
+        const QString text = QCoreApplication::translate("RunController",
+                                                         "The run's record file could not be created: %1");
+        m_env.prompter.inform(m_env.owner, QStringLiteral("Lorvane"), text.arg(ErrorText(error)),
                               QMessageBox::Warning);
         return GoOutcome::NoRecord;
     }

@@ -1,5 +1,6 @@
 #include "ui/runs/summaryimages.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -44,7 +45,9 @@ QPixmap SummaryBanner(RunKind kind, int width, const QPalette& palette)
     font.setPointSizeF(font.pointSizeF() * 1.4);
     painter.setFont(font);
     painter.setPen(palette.color(QPalette::HighlightedText));
-    const QString caption = kind == RunKind::Tag ? QStringLiteral("Tagging Summary") : QStringLiteral("Rename Summary");
+    // The same texts as the summary window's title, in its context.
+    const QString caption = kind == RunKind::Tag ? QCoreApplication::translate("frmSummary", "Tagging Summary")
+                                                 : QCoreApplication::translate("frmSummary", "Rename Summary");
     painter.drawText(pixmap.rect().adjusted(14, 0, -14, 0), Qt::AlignVCenter | Qt::AlignLeft, caption);
     return pixmap;
 }

@@ -3,6 +3,7 @@
 #include "core/settings/readsetting.h"
 #include "core/tags/clsid3.h"
 #include "ui/filelist/filelistcolumns.h"
+#include "ui/support/markingtranslator.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -155,6 +156,22 @@ TEST_F(ListInteractions, EnterOnTheLastRowWritesAndCloses)
     clsID3 written;
     written.setFilename(paths[3]);
     EXPECT_EQ(written.Album, u"Last album"_qs);
+}
+
+TEST_F(ListInteractions, TheWritesStatusMessagesComeFromTheTranslation)
+{
+    const MarkingTranslator translation;
+    QSignalSpy messages(list.get(), &clsListViewFrontend::statusMessage);
+    list->editCell(2, Album);
+    ASSERT_NE(editor(), nullptr);
+    QTest::keyClicks(editor(), u"Other album"_qs);
+    QTest::keyClick(editor(), Qt::Key_Return);
+    ASSERT_GE(messages.count(), 2);
+    EXPECT_EQ(messages[messages.count() - 2][0].toString().toStdString(),
+              MarkingTranslator::marked("clsListViewFrontend", u"Tagging..."_qs).toStdString());
+    EXPECT_EQ(messages.last()[0].toString().toStdString(),
+              MarkingTranslator::marked("clsListViewFrontend", u"Tags successfully written to the file."_qs)
+                  .toStdString());
 }
 
 TEST_F(ListInteractions, HoldingEnterWritesOnce)

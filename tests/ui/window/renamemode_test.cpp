@@ -30,7 +30,7 @@ TEST_F(RenameModeTest, PreviewShowsTheNewPathOfTheFirstSelectedFile)
     find<QAction>("mnuRenameMode")->trigger();
     ASSERT_EQ(w.mode(), 1);
     auto* preview = find<QPlainTextEdit>("txtPreview");
-    EXPECT_EQ(preview->toPlainText(), kNoPreviewText);
+    EXPECT_EQ(preview->toPlainText(), NoPreviewText());
 
     typePattern(find<QComboBox>("cboRenamePattern"), u"%ar - %ti"_s);
     selectAll();
