@@ -22,11 +22,9 @@ const QStringList kCheckedFiles = {
     u"src/ui/*/*"_s,
 };
 
-// Window sources the check passes over for now. Temporary: the pattern
-// editor's texts are being converted on their own; remove its entry then.
-const QStringList kUncheckedFiles = {
-    u"src/ui/patterns/frmpatternseditor.*"_s,
-};
+// Window sources the check passes over: none now; a file may stand here
+// only while its texts are being converted.
+const QStringList kUncheckedFiles = {};
 
 // Literals that are shown but are no text to translate: the program's name.
 const QStringList kAllowed = {u"Lorvane"_s};

@@ -6,6 +6,7 @@ namespace {
 
 constexpr const char* kColumnContext = "FileListColumns";
 constexpr const char* kPanelContext = "TagPanel";
+constexpr const char* kPreviewContext = "PatternPreview";
 constexpr const char* kLegendContext = "PatternLegend";
 
 // The translation tools find the texts here; a test keeps each list equal to
@@ -31,6 +32,16 @@ constexpr const char* kPanelCaptions[] = {
     QT_TRANSLATE_NOOP("TagPanel", "T&rack#:"),
     QT_TRANSLATE_NOOP("TagPanel", "&Comment:"),
     QT_TRANSLATE_NOOP("TagPanel", "Gen&re:"),
+};
+
+constexpr const char* kPreviewCaptions[] = {
+    QT_TRANSLATE_NOOP("PatternPreview", "Artist:"),
+    QT_TRANSLATE_NOOP("PatternPreview", "Title:"),
+    QT_TRANSLATE_NOOP("PatternPreview", "Album:"),
+    QT_TRANSLATE_NOOP("PatternPreview", "Date:"),
+    QT_TRANSLATE_NOOP("PatternPreview", "Track n.:"),
+    QT_TRANSLATE_NOOP("PatternPreview", "Comment:"),
+    QT_TRANSLATE_NOOP("PatternPreview", "Genre:"),
 };
 
 constexpr const char* kLegendTexts[] = {
@@ -74,6 +85,11 @@ QString PanelCaptionText(QStringView english)
     return Translated(kPanelContext, english);
 }
 
+QString PreviewCaptionText(QStringView english)
+{
+    return Translated(kPreviewContext, english);
+}
+
 QString LegendText(QStringView english)
 {
     return Translated(kLegendContext, english);
@@ -87,6 +103,11 @@ QStringList MarkedColumnCaptions()
 QStringList MarkedPanelCaptions()
 {
     return ListOf(kPanelCaptions);
+}
+
+QStringList MarkedPreviewCaptions()
+{
+    return ListOf(kPreviewCaptions);
 }
 
 QStringList MarkedLegendTexts()

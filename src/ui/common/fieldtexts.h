@@ -22,15 +22,20 @@ QString ColumnCaptionText(QStringView english);
 /// it: translated in context "TagPanel", mnemonic included.
 QString PanelCaptionText(QStringView english);
 
+/// A label of the pattern editor's preview of the field table ("Artist:",
+/// ...) as the window shows it: translated in context "PatternPreview".
+QString PreviewCaptionText(QStringView english);
+
 /// The explanation of a token in a legend ("Folder separator", "Artist",
 /// "File Name", ...) as the window shows it: translated in context
 /// "PatternLegend".
 QString LegendText(QStringView english);
 
 /// The source texts marked for translation, in the order of their tables:
-/// the column captions from "File name" to "Path", the tag panel labels, and
-/// the legend texts (the tagging legend's, then those only the export legend
-/// has).
+/// the column captions from "File name" to "Path", the tag panel labels, the
+/// pattern editor's preview labels, and the legend texts (the tagging
+/// legend's, then those only the export legend has).
 QStringList MarkedColumnCaptions();
 QStringList MarkedPanelCaptions();
+QStringList MarkedPreviewCaptions();
 QStringList MarkedLegendTexts();

@@ -1,5 +1,6 @@
 #include "ui/patterns/frmpatternseditor.h"
 
+#include "ui/common/fieldtexts.h"
 #include "ui/common/icons.h"
 #include "ui/patterns/patternwidgets.h"
 
@@ -98,7 +99,7 @@ void PatternEditorDialog::buildLegend()
         auto* token = new QLabel(pair.token.toString(), fraLegend);
         token->setObjectName(IndexedName("lblHelpS", i));
         token->setFont(bold);
-        auto* text = new QLabel(pair.text.toString(), fraLegend);
+        auto* text = new QLabel(LegendText(pair.text), fraLegend);
         text->setObjectName(IndexedName("lblHelpD", i));
         grid->addWidget(token, i % 3, (i / 3) * 2);
         grid->addWidget(text, i % 3, (i / 3) * 2 + 1);
@@ -149,7 +150,7 @@ void PatternEditorDialog::buildPreview()
     if (m_kind == PatternKind::Tagging)
         addPathRow(lblFile, txtFile, tr("File Name:"), "lblFile", "txtFile");
     for (int i = 0; i < int(kListedFields.size()); ++i) {
-        auto* name = new QLabel(kListedFields[size_t(i)]->window.previewCaption.toString(), fraPreview);
+        auto* name = new QLabel(PreviewCaptionText(kListedFields[size_t(i)]->window.previewCaption), fraPreview);
         name->setObjectName(IndexedName("lblTags", i));
         name->setFont(bold);
         name->setAlignment(Qt::AlignRight | Qt::AlignVCenter);

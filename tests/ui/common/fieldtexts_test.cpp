@@ -30,6 +30,14 @@ QStringList panelCaptionsOfTable()
     return captions;
 }
 
+QStringList previewCaptionsOfTable()
+{
+    QStringList captions;
+    for (const TagFieldRow* row : kListedFields)
+        captions.append(row->window.previewCaption.toString());
+    return captions;
+}
+
 // The tagging legend's texts, then those only the export legend has.
 QStringList legendTextsOfTables()
 {
@@ -55,6 +63,7 @@ TEST(FieldTexts, MarkedListsHoldExactlyTheTablesTexts)
     const QList<Case> cases = {
         {"column captions", MarkedColumnCaptions(), columnCaptionsOfTable()},
         {"panel captions", MarkedPanelCaptions(), panelCaptionsOfTable()},
+        {"preview captions", MarkedPreviewCaptions(), previewCaptionsOfTable()},
         {"legend texts", MarkedLegendTexts(), legendTextsOfTables()},
     };
     for (const Case& c : cases)
@@ -66,6 +75,7 @@ TEST(FieldTexts, ShownTextsAreLookedUpInTheirContext)
     const MarkingTranslator translation;
     EXPECT_EQ(ColumnCaptionText(u"Tracknumber"), MarkingTranslator::marked("FileListColumns", u"Tracknumber"_s));
     EXPECT_EQ(PanelCaptionText(u"T&rack#:"), MarkingTranslator::marked("TagPanel", u"T&rack#:"_s));
+    EXPECT_EQ(PreviewCaptionText(u"Track n.:"), MarkingTranslator::marked("PatternPreview", u"Track n.:"_s));
     EXPECT_EQ(LegendText(u"Folder separator"), MarkingTranslator::marked("PatternLegend", u"Folder separator"_s));
 }
 

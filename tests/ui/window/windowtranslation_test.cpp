@@ -135,8 +135,9 @@ TEST_F(WindowTranslationTest, QuestionsTitlesAndFileFiltersComeFromTheTranslatio
                                                u"question"_s}));
     for (const ScriptedWindowPrompter::Asked& asked : m_prompter.asked) {
         EXPECT_TRUE(MarkingTranslator::isMarked(asked.title)) << asked.title.toStdString();
-        if (asked.kind == u"question")
+        if (asked.kind == u"question") {
             EXPECT_TRUE(MarkingTranslator::isMarked(asked.text)) << asked.text.toStdString();
+        }
     }
     ASSERT_FALSE(m_prompter.lastFilters.isEmpty());
     for (const QString& filter : m_prompter.lastFilters)
