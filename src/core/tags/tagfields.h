@@ -202,8 +202,8 @@ constexpr std::array<const TagFieldRow*, Count> RowsWhere(bool (*keep)(const Tag
     return rows;
 }
 
-/// The rows placed by their rank: slot r holds the row of rank r. A rank
-/// used twice or out of range leaves some slot empty, which `Complete` finds.
+/// The rows placed by their rank: slot r holds the row of rank r (see
+/// `EachRankOnce` for the check that every slot is filled).
 template <std::size_t Count>
 constexpr std::array<const TagFieldRow*, Count> RowsByRank(int (*rank)(const TagFieldRow&))
 {
@@ -216,10 +216,20 @@ constexpr std::array<const TagFieldRow*, Count> RowsByRank(int (*rank)(const Tag
     return rows;
 }
 
-template <std::size_t Count>
-constexpr bool Complete(const std::array<const TagFieldRow*, Count>& rows)
+/// True when each rank from 0 to `count` - 1 belongs to exactly one row: a
+/// rank used twice or out of range would leave a slot of `RowsByRank` empty.
+/// (It counts ranks rather than testing the slots for null: compilers with
+/// sanitizers refuse to compare addresses in a constant expression.)
+constexpr bool EachRankOnce(int (*rank)(const TagFieldRow&), std::size_t count)
 {
-    return std::none_of(rows.begin(), rows.end(), [](const TagFieldRow* row) { return row == nullptr; });
+    for (std::size_t r = 0; r < count; ++r) {
+        int uses = 0;
+        for (const TagFieldRow& row : kTagFields)
+            uses += rank(row) == int(r) ? 1 : 0;
+        if (uses != 1)
+            return false;
+    }
+    return true;
 }
 
 constexpr int WriteRank(const TagFieldRow& row) { return row.frames.writeRank; }
@@ -244,5 +254,7 @@ inline constexpr auto kFieldsInWriteOrder = TagFieldTable::RowsByRank<kTagFields
 /// ones produced) and tested at a position of a tagging pattern.
 inline constexpr auto kFieldsInReplaceOrder = TagFieldTable::RowsByRank<kTokenFieldCount>(TagFieldTable::ReplaceRank);
 
-static_assert(TagFieldTable::Complete(kFieldsInWriteOrder), "every field needs its own write rank");
-static_assert(TagFieldTable::Complete(kFieldsInReplaceOrder), "every token needs its own replace rank");
+static_assert(TagFieldTable::EachRankOnce(TagFieldTable::WriteRank, kTagFields.size()),
+              "every field needs its own write rank");
+static_assert(TagFieldTable::EachRankOnce(TagFieldTable::ReplaceRank, kTokenFieldCount),
+              "every token needs its own replace rank");
