@@ -176,8 +176,12 @@ constexpr const TagFieldRow* TagFieldRowOf(TagField field)
 /// The pattern token of a field ("" for a field without one).
 constexpr QStringView TokenOf(TagField field)
 {
-    const TagFieldRow* row = TagFieldRowOf(field);
-    return row ? row->pattern.token : QStringView();
+    // A loop of its own, not `TagFieldRowOf`: compilers with sanitizers
+    // refuse to test an address for null in a constant expression.
+    for (const TagFieldRow& row : kTagFields)
+        if (row.field == field)
+            return row.pattern.token;
+    return {};
 }
 
 namespace TagFieldTable {
