@@ -1,5 +1,6 @@
 #include "core/batch/batchrun.h"
 
+#include "core/errors/errortext.h"
 #include "core/text/durationtext.h"
 
 #include <QThread>
@@ -46,17 +47,53 @@ bool BatchRun::step()
     if (m_started)
         m_started(index, m_items.size(), path);
 
-    FileOutcome outcome = m_operation(item);
+    const qsizetype firstTicket = m_group.issued();
+    FileOutcome outcome;
+    {
+        WriteGroup::Scope joined(m_group);
+        outcome = m_operation(item);
+    }
     if (outcome.path.isEmpty())
         outcome.path = path;
     if (outcome.newPath.isEmpty())
         outcome.newPath = path;
-    record(outcome.line());
+    m_waiting.push_back({index, std::move(outcome), firstTicket, m_group.issued()});
     ++m_next;
 
-    if (m_finished)
-        m_finished(index, m_items.size(), outcome);
+    if (m_group.full())
+        m_group.commit();
+    reportSettled();
     return !m_stop.load() && m_next < m_items.size();
+}
+
+void BatchRun::reportSettled()
+{
+    using State = WriteGroup::Settlement::State;
+    while (!m_waiting.empty() && m_waiting.front().endTicket <= m_group.settled()) {
+        WaitingFile file = std::move(m_waiting.front());
+        m_waiting.pop_front();
+        bool discarded = false;
+        for (qsizetype ticket = file.firstTicket; ticket < file.endTicket; ++ticket) {
+            const WriteGroup::Settlement& settlement = m_group.settlement(ticket);
+            discarded = discarded || settlement.state == State::Discarded;
+            if (settlement.state == State::Failed && file.outcome.succeeded)
+                file.outcome = FileOutcome::failure(file.outcome.path, ErrorText(settlement.error),
+                                                    file.outcome.newPath);
+        }
+        if (discarded)
+            continue;
+        record(file.outcome.line());
+        ++m_reported;
+        if (m_finished)
+            m_finished(file.index, m_items.size(), file.outcome);
+    }
+    m_group.forgetBefore(m_waiting.empty() ? m_group.issued() : m_waiting.front().firstTicket);
+}
+
+void BatchRun::settleGroup()
+{
+    m_group.commit();
+    reportSettled();
 }
 
 void BatchRun::waitWhilePaused()
@@ -78,6 +115,8 @@ void BatchRun::runAll()
             m_yield();
             sinceYield.restart();
         }
+        if (m_paused.load() && !m_stop.load())
+            settleGroup();
         waitWhilePaused();
     }
     finish();
@@ -88,6 +127,11 @@ void BatchRun::finish()
     if (m_ended)
         return;
     start();
+    if (m_stop.load())
+        m_group.discard();
+    else
+        m_group.commit();
+    reportSettled();
     m_ended = true;
     m_paused.store(false);
     record(kTimeElapsed + DurationTextFromMilliseconds(m_clock.elapsed(), m_locale));

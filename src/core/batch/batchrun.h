@@ -2,6 +2,7 @@
 
 #include "core/batch/recordsink.h"
 #include "core/patterns/fileoutcome.h"
+#include "core/safety/writegroup.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -9,15 +10,23 @@
 #include <QStringList>
 
 #include <atomic>
+#include <deque>
 #include <functional>
 
 /// One tag or rename run over a list of items (item keys or paths): one file
 /// at a time, in list order, each outcome written to the record as it comes,
 /// and at the end the line "Time elapsed: " + the duration text.
 ///
-/// The stop and pause flags are read between files only: the file in hand is
-/// always finished and recorded. They may be set from a callback, from an
-/// event handler that runs inside the yield callback, or from another thread.
+/// The files' rewrites join one `WriteGroup`, which flushes and renames their
+/// new files together: a file is finished, recorded and reported only once
+/// its new file has replaced the old one, in list order all the same.
+///
+/// The stop and pause flags are read between files only. A stop discards the
+/// group in flight: its files keep their old content and are neither recorded
+/// nor reported, as if not started; every file before it is finished and
+/// recorded. A pause first finishes the group in flight. The flags may be set
+/// from a callback, from an event handler that runs inside the yield
+/// callback, or from another thread.
 ///
 /// Two ways to drive it: `runAll()` (the loop with its yield points), or
 /// `step()` until it gives false and then `finish()` (for a caller that
@@ -56,7 +65,8 @@ public:
     /// Gives true while another file remains and no stop was asked for.
     /// Does not wait while paused: the caller does not call it then.
     bool step();
-    /// Ends the run once: writes the closing line. Later calls do nothing.
+    /// Ends the run once: finishes the group in flight (discards it after a
+    /// stop), then writes the closing line. Later calls do nothing.
     void finish();
 
     /// Asks the run to stop before its next file; also ends a pause.
@@ -68,8 +78,8 @@ public:
     bool isDone() const { return m_stop.load() || m_ended; }
 
     qsizetype count() const { return m_items.size(); }
-    /// Files done so far.
-    qsizetype processed() const { return m_next; }
+    /// Files done and recorded so far.
+    qsizetype processed() const { return m_reported; }
     /// Milliseconds since the first file began (0 before it).
     qint64 elapsedMs() const { return m_clock.isValid() ? m_clock.elapsed() : 0; }
     /// False when a record line could not be written (the run goes on: the
@@ -77,9 +87,22 @@ public:
     bool recordComplete() const { return m_recordComplete; }
 
 private:
+    /// A file whose outcome waits for its new files' tickets to settle.
+    struct WaitingFile {
+        qsizetype index;
+        FileOutcome outcome;
+        qsizetype firstTicket;
+        qsizetype endTicket;
+    };
+
     void start();
     void record(QStringView line);
     void waitWhilePaused();
+    /// Records and reports the waiting files whose tickets are all settled,
+    /// in order, up to the first that still waits.
+    void reportSettled();
+    /// Commits the group in flight and reports its files.
+    void settleGroup();
 
     QStringList m_items;
     Operation m_operation;
@@ -96,5 +119,9 @@ private:
     bool m_ended = false;
     bool m_recordComplete = true;
     qsizetype m_next = 0;
+    qsizetype m_reported = 0;
     QElapsedTimer m_clock;
+    std::deque<WaitingFile> m_waiting;
+    // A run destroyed before `finish()` discards what is still pending.
+    WriteGroup m_group;
 };

@@ -1,7 +1,8 @@
 #include "core/tags/clsid3.h"
-#include "core/tags/id3v2writer.h"
 
+#include "core/safety/writegroup.h"
 #include "core/tags/genres.h"
+#include "core/tags/id3v2writer.h"
 #include "core/tags/id3v2reader.h"
 #include "core/tags/tagfilereader.h"
 #include "core/tags/tagfields.h"
@@ -29,8 +30,18 @@ void clsID3::GetID3Tags()
 
 bool clsID3::UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure)
 {
+    WriteGroup* group = WriteGroup::active();
+    const qsizetype firstTicket = group ? group->issued() : 0;
     // Both tags in one open: the ID3v1 tag at the end, the ID3v2 tag at the start.
     const FileError error = WriteTags(*this, ID3v2Revision == 0 ? 3 : 4, ClearExistingTags);
+    // The new file may wait in the group; should the run be stopped before
+    // it replaces the old one, the file counts as not started, and the
+    // fields show its old tags again.
+    if (group)
+        group->onDiscarded(firstTicket, [this] {
+            ClearTagFields();
+            GetID3Tags();
+        });
     if (failure)
         *failure = error;
     return error.ok();

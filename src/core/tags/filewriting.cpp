@@ -4,6 +4,7 @@
 #include "core/safety/fdio.h"
 #include "core/safety/leftovers.h"
 #include "core/safety/recoverycopy.h"
+#include "core/safety/writegroup.h"
 #include "core/safety/xattrcopy.h"
 
 #include <QFile>
@@ -79,6 +80,20 @@ FileError copyRegion(int fromFd, qint64 position, qint64 count, int toFd)
     return {};
 }
 
+// The new content must be on the disk before its name replaces the old
+// file: a power cut or a late write error (a full disk, a network file
+// system) then leaves the old file, never a short new one. Whether the
+// rename itself survives decides only old or new, both whole, so the
+// folder needs no flush.
+FileError FlushAndRename(int temporaryFd, const QByteArray& temporary, const QByteArray& target)
+{
+    if (::fdatasync(temporaryFd) != 0)
+        return FileError::system(errno);
+    if (::rename(temporary.constData(), target.constData()) != 0)
+        return FileError::system(errno);
+    return {};
+}
+
 } // namespace
 
 void MakeWritable(const QString& path)
@@ -137,6 +152,12 @@ FileError WritableFile::open(const QString& path)
     if (!S_ISREG(m_stat.st_mode)) {
         close();
         return FileError::other(QStringLiteral("Not a regular file"));
+    }
+    // Its new content waits in the active group: this write starts from it.
+    if (WriteGroup* group = WriteGroup::active(); group && group->holds(m_stat.st_dev, m_stat.st_ino)) {
+        close();
+        group->commit();
+        return open(path);
     }
     // A read-only file of the user's that the open could write anyway (the
     // superuser's) is made writable all the same, as a tagged file always is.
@@ -209,8 +230,16 @@ FileError WritableFile::replaceContent(QByteArrayView head, qint64 from, qint64 
 
     bool keepsOwner = true;
     FileError error = fillTemporary(temporaryFd, head, from, to, tail, keepsOwner);
-    if (!error && keepsOwner && ::rename(temporary.constData(), m_target.constData()) != 0)
-        error = FileError::system(errno);
+    if (!error && keepsOwner) {
+        if (WriteGroup* group = WriteGroup::active()) {
+            // The group flushes and renames it together with others.
+            const qint64 bytes = head.size() + (to - from) + tail.size();
+            group->add({temporaryFd, temporary, m_target, m_stat.st_dev, m_stat.st_ino, bytes});
+            close();
+            return {};
+        }
+        error = FlushAndRename(temporaryFd, temporary, m_target);
+    }
     if (error || !keepsOwner)
         ::unlink(temporary.constData());
     ::close(temporaryFd);
@@ -242,13 +271,6 @@ FileError WritableFile::fillTemporary(int temporaryFd, QByteArrayView head, qint
         return FileError::system(errno);
     // After the mode: an ACL sets the group bits of the mode itself.
     CopyExtendedAttributes(m_fd, temporaryFd);
-    // The new content must be on the disk before its name replaces the old
-    // file: a power cut or a late write error (a full disk, a network file
-    // system) then leaves the old file, never a short new one. Whether the
-    // rename itself survives decides only old or new, both whole, so the
-    // folder needs no flush.
-    if (::fdatasync(temporaryFd) != 0)
-        return FileError::system(errno);
     return {};
 }
 

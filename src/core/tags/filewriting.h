@@ -54,7 +54,8 @@ public:
     /// an interruption leaves the old file or the new one. A file with several
     /// hard links, or whose owner cannot be kept, is rewritten in place
     /// through a recovery copy instead (see `RewriteThroughRecovery`), to keep
-    /// it the same file. The file is closed afterwards.
+    /// it the same file. The file is closed afterwards. While a `WriteGroup`
+    /// is active, the new file waits in it for its flush and rename instead.
     FileError replaceContent(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail);
 
 private:

@@ -24,9 +24,16 @@ public:
     bool aborting = false;
     /// Called after each file with the number done; may set the flags.
     std::function<void(qsizetype done)> afterProgress;
+    /// Called when a file is shown, with the number shown so far; may set the flags.
+    std::function<void(qsizetype shown)> afterFileShown;
 
     void begin(RunKind, qsizetype) override { ++begun; }
-    void setFile(const QString& path) override { files.append(path); }
+    void setFile(const QString& path) override
+    {
+        files.append(path);
+        if (afterFileShown)
+            afterFileShown(files.size());
+    }
     void setNewPath(const QString& path) override { newPaths.append(path); }
     void setProgress(qsizetype done, qsizetype) override
     {

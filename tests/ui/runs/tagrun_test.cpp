@@ -146,40 +146,50 @@ TEST_F(TagRunTest, SummaryFollowsTheDialogSettings)
 
 TEST_F(TagRunTest, PauseHoldsTheRunBetweenFilesUntilResumed)
 {
+    // Paused while the second file is in hand: it and the file before it are
+    // finished and reported, and the third waits for the resume.
     qsizetype doneWhenResumed = -1;
-    view.afterProgress = [this, &doneWhenResumed](qsizetype done) {
-        if (done != 1)
+    qsizetype shownWhenResumed = -1;
+    view.afterFileShown = [this, &doneWhenResumed, &shownWhenResumed](qsizetype shown) {
+        if (shown != 2)
             return;
         view.paused = true;
-        QTimer::singleShot(0, [this, &doneWhenResumed] {
+        QTimer::singleShot(0, [this, &doneWhenResumed, &shownWhenResumed] {
             doneWhenResumed = view.progress.size();
+            shownWhenResumed = view.files.size();
             view.paused = false;
         });
     };
     ASSERT_EQ(controller.Go(keys, QString()), GoOutcome::Ran);
-    EXPECT_EQ(doneWhenResumed, 1);
+    EXPECT_EQ(doneWhenResumed, 2);
+    EXPECT_EQ(shownWhenResumed, 2);
     EXPECT_EQ(LinesOf(recordPath()).size(), 4);
 }
 
 TEST_F(TagRunTest, AbortWhilePausedEndsTheRunAfterTheFileInHand)
 {
     typeArtist(QStringLiteral("New Artist"));
-    const QByteArray secondBefore = Mp3Builder::ReadFile(paths[1]);
+    const QByteArray thirdBefore = Mp3Builder::ReadFile(paths[2]);
+    // Paused while the second file is in hand; once the files before the
+    // pause are reported, the abort comes.
+    view.afterFileShown = [this](qsizetype shown) {
+        if (shown == 2)
+            view.paused = true;
+    };
     view.afterProgress = [this](qsizetype done) {
-        if (done != 1)
-            return;
-        view.paused = true;
-        QTimer::singleShot(0, [this] { view.aborting = true; });
+        if (done == 2)
+            QTimer::singleShot(0, [this] { view.aborting = true; });
     };
     ASSERT_EQ(controller.Go(keys, QString()), GoOutcome::Ran);
 
     const QStringList lines = LinesOf(recordPath());
-    ASSERT_EQ(lines.size(), 2);
+    ASSERT_EQ(lines.size(), 3);
     EXPECT_EQ(lines[0], paths[0] + QStringLiteral(" - [OK] File tagged successfully."));
-    EXPECT_TRUE(lines[1].startsWith(QStringLiteral("Time elapsed: ")));
-    EXPECT_EQ(readBack(paths[0]).Artist, QStringLiteral("New Artist"));
-    EXPECT_EQ(Mp3Builder::ReadFile(paths[1]), secondBefore);
-    EXPECT_EQ(refreshed, keys.mid(0, 1));
+    EXPECT_EQ(lines[1], paths[1] + QStringLiteral(" - [OK] File tagged successfully."));
+    EXPECT_TRUE(lines[2].startsWith(QStringLiteral("Time elapsed: ")));
+    EXPECT_EQ(readBack(paths[1]).Artist, QStringLiteral("New Artist"));
+    EXPECT_EQ(Mp3Builder::ReadFile(paths[2]), thirdBefore);
+    EXPECT_EQ(refreshed, keys.mid(0, 2));
     EXPECT_EQ(view.ended, 1);
 }
 

@@ -1,0 +1,159 @@
+#include "core/safety/writegroup.h"
+
+#include <algorithm>
+#include <atomic>
+#include <thread>
+#include <utility>
+
+#include <cerrno>
+#include <cstdio>
+#include <unistd.h>
+
+namespace {
+
+thread_local WriteGroup* t_activeGroup = nullptr;
+
+// Flushes run side by side: the file system joins flushes that arrive
+// together into one journal commit, where one after another each waits
+// for its own.
+constexpr qsizetype kFlushThreads = 8;
+
+FileError FlushData(int fd)
+{
+    while (::fdatasync(fd) != 0) {
+        if (errno != EINTR)
+            return FileError::system(errno);
+    }
+    return {};
+}
+
+std::vector<FileError> FlushAll(const std::vector<int>& fds)
+{
+    std::vector<FileError> results(fds.size());
+    if (fds.size() == 1) {
+        results[0] = FlushData(fds[0]);
+        return results;
+    }
+    std::atomic<size_t> next{0};
+    const auto flushSome = [&] {
+        for (size_t i = next++; i < fds.size(); i = next++)
+            results[i] = FlushData(fds[i]);
+    };
+    std::vector<std::thread> helpers;
+    const qsizetype helperCount = std::min<qsizetype>(kFlushThreads, qsizetype(fds.size())) - 1;
+    for (qsizetype i = 0; i < helperCount; ++i)
+        helpers.emplace_back(flushSome);
+    flushSome();
+    for (std::thread& helper : helpers)
+        helper.join();
+    return results;
+}
+
+} // namespace
+
+WriteGroup::Scope::Scope(WriteGroup& group) : m_previous(t_activeGroup)
+{
+    t_activeGroup = &group;
+}
+
+WriteGroup::Scope::~Scope()
+{
+    t_activeGroup = m_previous;
+}
+
+WriteGroup::~WriteGroup()
+{
+    discard();
+}
+
+WriteGroup* WriteGroup::active()
+{
+    return t_activeGroup;
+}
+
+qsizetype WriteGroup::add(PendingFile file)
+{
+    if (m_pending.empty())
+        m_oldestPending.start();
+    m_pendingBytes += file.bytes;
+    m_pending.push_back({std::move(file), {}});
+    m_settlements.push_back({});
+    return issued() - 1;
+}
+
+void WriteGroup::onDiscarded(qsizetype firstTicket, const std::function<void()>& whenDiscarded)
+{
+    for (qsizetype ticket = std::max(firstTicket, settled()); ticket < issued(); ++ticket)
+        m_pending[size_t(ticket - m_settled)].whenDiscarded = whenDiscarded;
+}
+
+bool WriteGroup::holds(dev_t device, ino_t inode) const
+{
+    return std::any_of(m_pending.begin(), m_pending.end(), [&](const Entry& entry) {
+        return entry.file.device == device && entry.file.inode == inode;
+    });
+}
+
+bool WriteGroup::full() const
+{
+    return !m_pending.empty()
+           && (qsizetype(m_pending.size()) >= kMaxFiles || m_pendingBytes >= kMaxBytes
+               || m_oldestPending.elapsed() >= kMaxWaitMs);
+}
+
+void WriteGroup::settle(Entry& entry, Settlement settlement)
+{
+    ::close(entry.file.fd);
+    entry.file.fd = -1;
+    const bool discarded = settlement.state == Settlement::State::Discarded;
+    m_settlements[size_t(m_settled - m_firstKept)] = std::move(settlement);
+    ++m_settled;
+    if (discarded && entry.whenDiscarded)
+        entry.whenDiscarded();
+}
+
+void WriteGroup::commit()
+{
+    std::vector<int> fds;
+    for (const Entry& entry : m_pending)
+        fds.push_back(entry.file.fd);
+    const std::vector<FileError> flushed = FlushAll(fds);
+
+    std::vector<Entry> pending = std::exchange(m_pending, {});
+    m_pendingBytes = 0;
+    for (size_t i = 0; i < pending.size(); ++i) {
+        Entry& entry = pending[i];
+        FileError error = flushed[i];
+        if (!error && ::rename(entry.file.temporary.constData(), entry.file.target.constData()) != 0)
+            error = FileError::system(errno);
+        if (error) {
+            ::unlink(entry.file.temporary.constData());
+            settle(entry, {Settlement::State::Failed, error});
+        } else {
+            settle(entry, {Settlement::State::Renamed, {}});
+        }
+    }
+}
+
+void WriteGroup::discard()
+{
+    std::vector<Entry> pending = std::exchange(m_pending, {});
+    m_pendingBytes = 0;
+    for (Entry& entry : pending) {
+        ::unlink(entry.file.temporary.constData());
+        settle(entry, {Settlement::State::Discarded, {}});
+    }
+}
+
+const WriteGroup::Settlement& WriteGroup::settlement(qsizetype ticket) const
+{
+    return m_settlements.at(size_t(ticket - m_firstKept));
+}
+
+void WriteGroup::forgetBefore(qsizetype ticket)
+{
+    while (m_firstKept < std::min(ticket, m_settled)) {
+        m_settlements.pop_front();
+        ++m_firstKept;
+    }
+}
