@@ -60,7 +60,10 @@ int RunCliBatch(const QStringList& items, const BatchRun::Operation& operation, 
 {
     QFile out;
     out.open(stdout, QIODevice::WriteOnly);
-    DeviceRecordSink outSink(out, QByteArrayLiteral("\n"));
+    // Someone watching a terminal sees each line as its file is done; a pipe
+    // or a file gets them in bursts, a write each.
+    constexpr int kBurstMs = 100;
+    DeviceRecordSink outSink(out, QByteArrayLiteral("\n"), StdoutIsTerminal() ? 0 : kBurstMs);
     ProgressLine progress;
     ClearingSink clearing(outSink, progress);
     TeeRecordSink record;
@@ -86,10 +89,11 @@ int RunCliBatch(const QStringList& items, const BatchRun::Operation& operation, 
             allSucceeded = false;
     });
     run.runAll();
+    const bool recordComplete = outSink.flush() && run.recordComplete();
     progress.clear();
     log.close();
 
-    if (!run.recordComplete())
+    if (!recordComplete)
         PrintErr(QStringLiteral("lorvane-cli: the record could not be written whole\n"));
-    return allSucceeded && loadedAll && run.recordComplete() ? ExitOk : ExitSomeFailed;
+    return allSucceeded && loadedAll && recordComplete ? ExitOk : ExitSomeFailed;
 }

@@ -25,3 +25,8 @@ bool StderrIsTerminal()
 {
     return isatty(STDERR_FILENO) != 0;
 }
+
+bool StdoutIsTerminal()
+{
+    return isatty(STDOUT_FILENO) != 0;
+}

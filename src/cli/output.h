@@ -11,3 +11,4 @@ void PrintOutBytes(QByteArrayView bytes);
 
 /// True when standard error is a terminal (progress lines go there only then).
 bool StderrIsTerminal();
+bool StdoutIsTerminal();

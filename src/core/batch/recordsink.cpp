@@ -8,9 +8,10 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-DeviceRecordSink::DeviceRecordSink(QIODevice& device, QByteArray lineEnd)
-    : m_device(device), m_lineEnd(std::move(lineEnd))
+DeviceRecordSink::DeviceRecordSink(QIODevice& device, QByteArray lineEnd, int flushIntervalMs)
+    : m_device(device), m_lineEnd(std::move(lineEnd)), m_flushIntervalMs(flushIntervalMs)
 {
+    m_sinceFlush.start();
 }
 
 bool DeviceRecordSink::writeLine(QStringView line)
@@ -19,7 +20,16 @@ bool DeviceRecordSink::writeLine(QStringView line)
     bytes += m_lineEnd;
     if (m_device.write(bytes) != bytes.size())
         return false;
-    // A file device buffers; the record must reach the system line by line.
+    // A file device buffers; the record must reach the system line by line,
+    // or burst by burst.
+    if (m_flushIntervalMs > 0 && m_sinceFlush.elapsed() < m_flushIntervalMs)
+        return true;
+    return flush();
+}
+
+bool DeviceRecordSink::flush()
+{
+    m_sinceFlush.restart();
     if (auto* file = qobject_cast<QFileDevice*>(&m_device))
         return file->flush();
     return true;

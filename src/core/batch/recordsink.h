@@ -3,6 +3,7 @@
 #include "core/errors/fileerror.h"
 
 #include <QByteArray>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QList>
 #include <QString>
@@ -18,16 +19,24 @@ public:
     virtual bool writeLine(QStringView line) = 0;
 };
 
-/// Writes the lines as UTF-8 to an open device, each followed by `lineEnd`,
-/// and flushes after every line when the device is a file.
+/// Writes the lines as UTF-8 to an open device, each followed by `lineEnd`.
+/// A file device is flushed after every line, or with `flushIntervalMs`
+/// above 0 at most that often (and by `flush()`): a pipe or a file read by
+/// another program gets the lines in bursts, for a write per burst instead
+/// of one per line.
 class DeviceRecordSink : public RecordSink {
 public:
-    explicit DeviceRecordSink(QIODevice& device, QByteArray lineEnd = QByteArrayLiteral("\r\n"));
+    explicit DeviceRecordSink(QIODevice& device, QByteArray lineEnd = QByteArrayLiteral("\r\n"),
+                              int flushIntervalMs = 0);
     bool writeLine(QStringView line) override;
+    /// Hands on what is buffered; false when it could not be written.
+    bool flush();
 
 private:
     QIODevice& m_device;
     QByteArray m_lineEnd;
+    int m_flushIntervalMs;
+    QElapsedTimer m_sinceFlush;
 };
 
 /// Hands every line to several sinks; a line counts as written only when

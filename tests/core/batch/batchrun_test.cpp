@@ -3,12 +3,15 @@
 #include "core/errors/errortext.h"
 #include "core/text/resultline.h"
 #include "core/textfiles/textfile.h"
+#include "support/mp3builder.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 #include <cerrno>
@@ -271,6 +274,23 @@ TEST(BatchRun, RecordGoesToAStreamAndALogAtOnce)
     EXPECT_TRUE(logBytes.startsWith(out.data().left(outLines[0].size()) + "\r\n"));
     EXPECT_EQ(logBytes.count("\r\n"), 3);
     EXPECT_TRUE(run.recordComplete());
+}
+
+TEST(DeviceRecordSink, ABurstSinkHandsLinesOnOnlyWhenFlushed)
+{
+    // Lines for a pipe wait in the buffer until the burst ends; nothing is
+    // lost, and the file never holds half a line.
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("out.txt"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    constexpr int kHour = 3600000;
+    DeviceRecordSink sink(file, "\n", kHour);
+    ASSERT_TRUE(sink.writeLine(u"first"));
+    ASSERT_TRUE(sink.writeLine(u"second"));
+    EXPECT_EQ(QFileInfo(path).size(), 0);
+    ASSERT_TRUE(sink.flush());
+    EXPECT_EQ(Mp3Builder::ReadFile(path), QByteArray("first\nsecond\n"));
 }
 
 TEST(BatchRun, RecordThatCannotBeWrittenDoesNotStopTheRun)
