@@ -58,6 +58,17 @@ protected:
     }
 };
 
+/// Sizes a value box to its text in the box's own font, never below the
+/// window's design size: a larger font or a longer value widens the box.
+void FitValueBox(QLineEdit& box)
+{
+    const QFontMetrics metrics = box.fontMetrics();
+    // The line edit keeps 2 pixels either side of its text.
+    const int width = metrics.horizontalAdvance(box.text()) + 2 * 2 + box.textMargins().left()
+        + box.textMargins().right();
+    box.setFixedSize(qMax(kValueWidth, width), qMax(kValueHeight, metrics.height()));
+}
+
 QString FileNameOf(const QString& path)
 {
     return path.mid(path.lastIndexOf(QLatin1Char('/')) + 1);
@@ -157,8 +168,8 @@ QLineEdit* frmMPEGInfo::addValueRow(QGridLayout* grid, int row, int titleIndex, 
     value->setObjectName(name);
     value->setReadOnly(true);
     value->setFrame(false);
-    value->setFixedSize(kValueWidth, kValueHeight);
     value->setTextMargins(0, 0, 0, 0);
+    FitValueBox(*value);
     // The value boxes sit on the window's own background, like labels that
     // can still be selected and copied.
     QPalette palette = value->palette();
@@ -166,6 +177,8 @@ QLineEdit* frmMPEGInfo::addValueRow(QGridLayout* grid, int row, int titleIndex, 
     value->setPalette(palette);
     value->setFocusPolicy(Qt::ClickFocus);
 
+    // The caption names the box for screen readers.
+    title->setBuddy(value);
     grid->addWidget(title, row, 0);
     grid->addWidget(value, row, 1);
     return value;
@@ -202,8 +215,10 @@ void frmMPEGInfo::fillFields()
     txtID3v1->setText(texts.id3v1);
     txtID3v2->setText(texts.id3v2);
     for (QLineEdit* box : {txtFileSize, txtLength, txtMPEGVersion, txtBitRate, txtSampleRate, txtChannelMode,
-                           txtID3v1, txtID3v2})
+                           txtID3v1, txtID3v2}) {
+        FitValueBox(*box);
         box->setCursorPosition(0);
+    }
 }
 
 void frmMPEGInfo::showEvent(QShowEvent* e)

@@ -59,12 +59,15 @@ void frmSummary::buildControls()
     m_lblReport = new QLabel(this);
     m_lblReport->setObjectName(QStringLiteral("lblReport"));
     m_lblReport->setWordWrap(true);
-    m_lblReport->setFixedHeight(2 * m_lblReport->fontMetrics().lineSpacing() + 4);
+    // Room for two lines at least; a larger font wraps into more, and the
+    // fixed-size dialog grows with them.
+    m_lblReport->setMinimumHeight(2 * m_lblReport->fontMetrics().lineSpacing() + 4);
     m_lblReport->setContentsMargins(8, 0, 8, 0);
     outer->addWidget(m_lblReport);
 
     m_lvwSummary = new QTreeWidget(this);
     m_lvwSummary->setObjectName(QStringLiteral("lvwSummary"));
+    m_lvwSummary->setAccessibleName(tr("Files"));
     m_lvwSummary->setColumnCount(2);
     m_lvwSummary->setHeaderHidden(true);
     m_lvwSummary->setRootIsDecorated(false);

@@ -1,0 +1,48 @@
+// Every text a window writes must be readable whole: at the desktop's
+// default font and at one twice as large, no label, box or button of any
+// window may show less of its text than there is.
+#include "ui/support/everywindow.h"
+#include "ui/support/textfit.h"
+
+#include <QApplication>
+#include <QLocale>
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+/// Sets the application's font for the lifetime of the object; the windows
+/// built meanwhile take it, as they take a large desktop font.
+class ApplicationFont {
+public:
+    explicit ApplicationFont(double scale) : m_original(QApplication::font())
+    {
+        QFont font = m_original;
+        font.setPointSizeF(m_original.pointSizeF() * scale);
+        QApplication::setFont(font);
+    }
+    ~ApplicationFont() { QApplication::setFont(m_original); }
+
+private:
+    QFont m_original;
+};
+
+} // namespace
+
+TEST(TextsFit, EveryWindowAtTheDefaultFontAndAtOneTwiceAsLarge)
+{
+    QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
+    for (const double scale : {1.0, 2.0}) {
+        const ApplicationFont font(scale);
+        for (const WindowCase& window : EveryWindow()) {
+            EveryWindowFixture fixture;
+            window.open(fixture, [&](const QString& part, QWidget& shown) {
+                const QStringList faults = TextsThatDoNotFit(shown);
+                EXPECT_TRUE(faults.isEmpty()) << window.name << ", " << part.toStdString() << ", font x" << scale
+                                              << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
+            });
+        }
+    }
+    QLocale::setDefault(QLocale::system());
+}
