@@ -66,8 +66,8 @@ OpenedWindow OpenWindow(EveryWindowFixture& fx, WindowKind kind, int page)
 }
 
 /// What a change of a box can lead to: the stored settings, and each named
-/// control's enabled state and label text.
-QStringList Snapshot(const QWidget& window, const QString& settingsPath)
+/// control's enabled state and label text, a line each.
+std::string Snapshot(const QWidget& window, const QString& settingsPath)
 {
     QFile settings(settingsPath);
     QStringList lines{QString::fromUtf8(settings.open(QIODevice::ReadOnly) ? settings.readAll() : QByteArray())};
@@ -79,7 +79,7 @@ QStringList Snapshot(const QWidget& window, const QString& settingsPath)
                          .arg(widget->objectName(), widget->isEnabled() ? QStringLiteral("enabled") : QStringLiteral("disabled"),
                               label ? label->text() : QString()));
     }
-    return lines;
+    return lines.join(u'\n').toStdString();
 }
 
 void ToggleThroughAccessibility(QAbstractButton& box)
@@ -128,7 +128,7 @@ const BoxCase kBoxes[] = {
 
 /// The state after changing the box one way or the other, each in a window
 /// of its own over fresh settings; `before` gets the state before the change.
-QStringList StateAfter(const BoxCase& box, bool throughAccessibility, QStringList* before = nullptr)
+std::string StateAfter(const BoxCase& box, bool throughAccessibility, std::string* before = nullptr)
 {
     EveryWindowFixture fx;
     // Both questions and summaries on: the "only when more than 1 file"
@@ -157,9 +157,9 @@ TEST(CheckBoxes, ToggledThroughAccessibilityActAsAClick)
 {
     for (const BoxCase& box : kBoxes) {
         SCOPED_TRACE(box.name);
-        QStringList before;
-        const QStringList clicked = StateAfter(box, false, &before);
-        const QStringList toggled = StateAfter(box, true);
+        std::string before;
+        const std::string clicked = StateAfter(box, false, &before);
+        const std::string toggled = StateAfter(box, true);
         EXPECT_NE(clicked, before) << "a click changed nothing";
         EXPECT_EQ(toggled, clicked);
     }
