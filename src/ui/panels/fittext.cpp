@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QLabel>
+#include <QWidget>
 
 QString FitTextToWidth(const QString& text, int width, const QFontMetrics& metrics)
 {
@@ -50,4 +51,14 @@ QString FitWrappedTextToBox(const QString& text, const QSize& size, const QFontM
             high = middle - 1;
     }
     return text.left(low) + dots;
+}
+
+int SqueezedHeight(const QWidget& control)
+{
+    return control.fontMetrics().height() + 6;
+}
+
+void SetSqueezableMinimum(QWidget& control, const QSize& size)
+{
+    control.setMinimumSize(qMax(size.width(), control.sizeHint().width()), qMax(size.height(), SqueezedHeight(control)));
 }

@@ -62,7 +62,7 @@ RenamePanel::RenamePanel(clsINI& ini, clsCollection& collection, Prompter& promp
     m_cmdRApply = new QPushButton(tr("Go"), this);
     m_cmdRApply->setObjectName(QStringLiteral("cmdRApply"));
     // The design's size, or what the caption needs in a larger font.
-    m_cmdRApply->setMinimumSize(m_cmdRApply->sizeHint().expandedTo(QSize(73, 25)));
+    SetSqueezableMinimum(*m_cmdRApply, QSize(73, 25));
     m_cmdRApply->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -95,7 +95,7 @@ void RenamePanel::buildPatternRows(QVBoxLayout* column)
     m_cmdRenamePattern = new QPushButton(tr("Pattern &Options"), this);
     m_cmdRenamePattern->setObjectName(QStringLiteral("cmdRenamePattern"));
     // The design's size, or what the caption needs in a larger font.
-    m_cmdRenamePattern->setMinimumSize(m_cmdRenamePattern->sizeHint().expandedTo(QSize(97, 21)));
+    SetSqueezableMinimum(*m_cmdRenamePattern, QSize(97, 21));
     auto* optionsRow = new QHBoxLayout;
     optionsRow->addWidget(m_cmdRenamePattern);
     optionsRow->addStretch(1);
@@ -111,6 +111,7 @@ void RenamePanel::buildFolderRows(QVBoxLayout* column)
     m_txtMoveFolder = new QLineEdit(this);
     m_txtMoveFolder->setObjectName(QStringLiteral("txtMoveFolder"));
     m_txtMoveFolder->setReadOnly(true);
+    m_txtMoveFolder->setMinimumHeight(SqueezedHeight(*m_txtMoveFolder));
     m_txtMoveFolder->setAccessibleName(tr("Move Renamed Files To Folder"));
     m_cmdRBrowse = new QPushButton(QStringLiteral("..."), this);
     m_cmdRBrowse->setObjectName(QStringLiteral("cmdRBrowse"));
@@ -146,8 +147,8 @@ void RenamePanel::buildPreviewFrame(QVBoxLayout* column)
     m_txtPreview->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_txtPreview->setBackgroundRole(QPalette::Button);
     m_txtPreview->viewport()->setBackgroundRole(QPalette::Button);
-    // Four lines, also in a larger font.
-    m_txtPreview->setFixedHeight(qMax(73, 4 * m_txtPreview->fontMetrics().lineSpacing() + 8));
+    // Three lines and more, also in a larger font.
+    m_txtPreview->setFixedHeight(qMax(73, 3 * m_txtPreview->fontMetrics().lineSpacing() + 12));
     m_txtPreview->setPlainText(NoPreviewText());
     // The caption names the box for screen readers.
     m_lblPreview->setBuddy(m_txtPreview);

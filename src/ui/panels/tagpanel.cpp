@@ -4,6 +4,7 @@
 #include "core/tags/tagfields.h"
 #include "core/settings/readsetting.h"
 #include "ui/common/fieldtexts.h"
+#include "ui/panels/fittext.h"
 #include "ui/panels/patternrow.h"
 #include "ui/panels/tagcombocontent.h"
 
@@ -69,7 +70,7 @@ TagPanel::TagPanel(clsINI& ini, clsCollection& collection, QWidget* parent)
 
     m_cmdSApply = MakeButton(tr("Go"), "cmdSApply", this);
     // The design's size, or what the caption needs in a larger font.
-    m_cmdSApply->setMinimumSize(m_cmdSApply->sizeHint().expandedTo(QSize(73, 25)));
+    SetSqueezableMinimum(*m_cmdSApply, QSize(73, 25));
     m_cmdSApply->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("pcbSButtons"));
@@ -92,7 +93,7 @@ TagPanel::~TagPanel()
 void TagPanel::buildValueRows(QGridLayout* grid)
 {
     grid->setColumnStretch(1, 1);
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(6);
     for (int i = 0; i < kTagRows; ++i) {
         auto* label = new QLabel(PanelCaptionText(kListedFields[size_t(i)]->window.panelCaption), this);
         label->setObjectName(QStringLiteral("lblTags_%1").arg(i));
@@ -104,6 +105,8 @@ void TagPanel::buildValueRows(QGridLayout* grid)
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(8);
+        // A low window may squeeze the rows, never below their text.
+        combo->setMinimumHeight(SqueezedHeight(*combo));
         label->setBuddy(combo);
         grid->addWidget(label, i, 0);
         grid->addWidget(combo, i, 1);
@@ -122,7 +125,7 @@ void TagPanel::buildPatternRows(QVBoxLayout* column)
 
     m_cmdTPOptions = MakeButton(tr("Pattern &Options"), "cmdTPOptions", this);
     // The design's size, or what the caption needs in a larger font.
-    m_cmdTPOptions->setMinimumSize(m_cmdTPOptions->sizeHint().expandedTo(QSize(97, 21)));
+    SetSqueezableMinimum(*m_cmdTPOptions, QSize(97, 21));
     auto* optionsRow = new QHBoxLayout;
     optionsRow->addWidget(m_cmdTPOptions);
     optionsRow->addStretch(1);
