@@ -1,6 +1,7 @@
 // Every text a window writes must be readable whole: at the desktop's
 // default font and at one twice as large, no label, box or button of any
-// window may show less of its text than there is.
+// window may show less of its text than there is, and no list's columns
+// leave an empty header section at the right.
 #include "ui/support/everywindow.h"
 #include "ui/support/textfit.h"
 
@@ -38,7 +39,7 @@ TEST(TextsFit, EveryWindowAtTheDefaultFontAndAtOneTwiceAsLarge)
         for (const WindowCase& window : EveryWindow()) {
             EveryWindowFixture fixture;
             window.open(fixture, [&](const QString& part, QWidget& shown) {
-                const QStringList faults = TextsThatDoNotFit(shown);
+                const QStringList faults = TextsThatDoNotFit(shown) + ListsWithAnEmptyHeaderEnd(shown);
                 EXPECT_TRUE(faults.isEmpty()) << window.name << ", " << part.toStdString() << ", font x" << scale
                                               << ":\n  " << faults.join(QStringLiteral("\n  ")).toStdString();
             });

@@ -3,6 +3,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QHeaderView>
+#include <QTreeView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -207,6 +209,22 @@ QStringList TextsThatDoNotFit(const QWidget& top)
         const std::optional<Room> room = RoomOf(*widget);
         if (room && (room->needed.width() > room->given.width() || room->needed.height() > room->given.height()))
             faults.append(Describe(*widget, *room));
+    }
+    return faults;
+}
+
+QStringList ListsWithAnEmptyHeaderEnd(const QWidget& top)
+{
+    QStringList faults;
+    for (const QTreeView* list : top.findChildren<QTreeView*>()) {
+        const QHeaderView* header = list->header();
+        if (!list->isVisible() || header->isHidden())
+            continue;
+        if (header->length() < list->viewport()->width())
+            faults.append(QStringLiteral("%1: columns take %2 of %3 px")
+                              .arg(list->objectName())
+                              .arg(header->length())
+                              .arg(list->viewport()->width()));
     }
     return faults;
 }

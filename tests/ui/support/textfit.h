@@ -11,3 +11,8 @@ class QWidget;
 /// W x H px, has w x h px". A box that scrolls its text is accepted when its
 /// tool tip holds the whole text.
 QStringList TextsThatDoNotFit(const QWidget& top);
+
+/// Every shown list with column headers inside `top` whose columns leave
+/// an empty header section at the right: "objectName: columns take W of
+/// V px".
+QStringList ListsWithAnEmptyHeaderEnd(const QWidget& top);
