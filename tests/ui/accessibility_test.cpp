@@ -1,11 +1,12 @@
 // What screen readers, automation and the keyboard reach: check boxes that
-// react to their state however it changed, a name for every control, and
-// the file list's pop-up menu from the keyboard.
+// react to their state however it changed, links that can be pressed, a
+// name for every control, and the file list's pop-up menu from the keyboard.
 #include "core/settings/readsetting.h"
 #include "ui/export/frmexporttxt.h"
 #include "ui/filelist/clslistviewfrontend.h"
 #include "ui/mainwindow/clspopmenu.h"
 #include "ui/mainwindow/frmmain.h"
+#include "ui/patterns/frmpatternsmanager.h"
 #include "ui/settings/frmsettings.h"
 #include "ui/support/everywindow.h"
 
@@ -24,6 +25,7 @@
 #include <QStyleOptionButton>
 #include <QTableView>
 #include <QTest>
+#include <QTreeWidget>
 
 #include <gtest/gtest.h>
 
@@ -265,4 +267,31 @@ TEST(ListMenu, AnEmptyListOffersItsAddMenuFromTheKeyboard)
     EXPECT_TRUE(menu->isVisible());
     EXPECT_FALSE(window.fileList().itemMenu()->isVisible());
     menu->hide();
+}
+
+TEST(Links, PressedThroughAccessibilityActAsAClick)
+{
+    const auto previewShown = [](bool throughAccessibility) {
+        EveryWindowFixture fx;
+        WriteSetting(fx.ini, Settings::System::TaggingPatternsPreview, QStringLiteral("0"));
+        PatternDialogContext context(fx.ini, fx.programFolder(), fx.collection);
+        context.selectedKeys = fx.keys;
+        frmPatternsTagging manager(context);
+        manager.prepareEx(1);
+        manager.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&manager));
+        auto* link = manager.findChild<QLabel*>(QStringLiteral("lblShowPreview"));
+        if (throughAccessibility) {
+            QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(link);
+            EXPECT_EQ(accessible->role(), QAccessible::Link);
+            EXPECT_EQ(accessible->text(QAccessible::Name), link->text());
+            accessible->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        } else {
+            QTest::mouseClick(link, Qt::LeftButton);
+        }
+        return std::make_pair(manager.lvwPreview->isVisible(), link->text());
+    };
+    const auto clicked = previewShown(false);
+    EXPECT_TRUE(clicked.first) << "a click shows the preview";
+    EXPECT_EQ(previewShown(true), clicked);
 }
