@@ -36,7 +36,11 @@ constexpr int kEdge = 8;
 /// with the window's subject in it.
 class InfoBanner : public QWidget {
 public:
-    explicit InfoBanner(QWidget* parent) : QWidget(parent) { setFixedHeight(kHeaderHeight); }
+    explicit InfoBanner(QWidget* parent) : QWidget(parent)
+    {
+        // The design's height, or the title's and some room in a larger font.
+        setFixedHeight(qMax(kHeaderHeight, QFontMetrics(titleFont()).height() + 24));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -46,15 +50,21 @@ protected:
         gradient.setColorAt(0, palette().color(QPalette::Highlight));
         gradient.setColorAt(1, palette().color(QPalette::Window));
         painter.fillRect(rect(), gradient);
-        QFont font = this->font();
-        font.setBold(true);
-        font.setPointSizeF(font.pointSizeF() * 1.4);
-        painter.setFont(font);
+        painter.setFont(titleFont());
         painter.setPen(palette().color(QPalette::HighlightedText));
         painter.drawText(rect().adjusted(16, 0, -16, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          QCoreApplication::translate("frmMPEGInfo", "MPEG Info"));
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(rect().bottomLeft(), rect().bottomRight());
+    }
+
+private:
+    QFont titleFont() const
+    {
+        QFont font = this->font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * 1.4);
+        return font;
     }
 };
 
@@ -102,7 +112,9 @@ void frmMPEGInfo::buildWindow()
     QFont nameFont = lblFileName->font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 9.0 / 8.25);
     lblFileName->setFont(nameFont);
-    lblFileName->setFixedWidth(kFileNameWidth);
+    // The design's width, or about 30 characters of a larger font; a longer
+    // name is cut, and shown whole in the tool tip.
+    lblFileName->setFixedWidth(qMax(kFileNameWidth, 30 * QFontMetrics(nameFont).averageCharWidth()));
     auto* nameRow = new QHBoxLayout;
     nameRow->setContentsMargins(16, 15, kEdge, 12);
     nameRow->addWidget(lblFileName);
