@@ -295,3 +295,22 @@ TEST(Links, PressedThroughAccessibilityActAsAClick)
     EXPECT_TRUE(clicked.first) << "a click shows the preview";
     EXPECT_EQ(previewShown(true), clicked);
 }
+
+TEST(CheckBoxes, RestoringThemAtStartStoresNothing)
+{
+    EveryWindowFixture fx;
+    // Values that read as "on" but are not written that way: a box that
+    // stored its restored state would rewrite them.
+    const QByteArray settings = "[TAGGING]\r\nmanual_edit=01\r\nget_tags_from_path=01\r\nerase_existing tags=01\r\n"
+                                "[RENAME]\r\nmove_folders=01\r\ndelete_empty_folders=01\r\n";
+    QFile file(fx.ini.Filename);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(settings);
+    file.close();
+
+    frmMain window(fx.ini, fx.programFolder(), fx.prompter);
+    for (const char* name : {"chkManualEdit", "chkTaggingPattern", "chkClearTags", "chkMoveFolder", "chkDeleteFolders"})
+        EXPECT_TRUE(window.findChild<QCheckBox*>(QLatin1String(name))->isChecked()) << name;
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll().toStdString(), settings.toStdString());
+}
