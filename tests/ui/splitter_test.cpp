@@ -93,7 +93,10 @@ TEST_F(SplitterInWindowTest, OutlineBarOfFourPixels)
 TEST_F(SplitterInWindowTest, FirstStartGivesTheTabStripItsMinimum)
 {
     clsSplitter& splitter = shown(700, 450);
-    EXPECT_EQ(splitter.position(), splitter.width() - 4 - 250);
+    // At least 250 pixels, more where the panels' texts need it.
+    EXPECT_GE(splitter.rightMinimum(), 250);
+    EXPECT_LE(splitter.rightMinimum(), 300);
+    EXPECT_EQ(splitter.position(), splitter.width() - 4 - splitter.rightMinimum());
 }
 
 TEST_F(SplitterInWindowTest, DragsStopAtTheLimitsAndSetTheShare)
@@ -104,10 +107,10 @@ TEST_F(SplitterInWindowTest, DragsStopAtTheLimitsAndSetTheShare)
     splitter.dragTo(0);
     EXPECT_EQ(splitter.position(), width - 4 - width / 2);
     splitter.dragTo(width);
-    EXPECT_EQ(splitter.position(), width - 4 - 250);
+    EXPECT_EQ(splitter.position(), width - 4 - splitter.rightMinimum());
 
     splitter.dragTo(200);
-    EXPECT_EQ(splitter.position(), ClampSplitterPosition(200, width));
+    EXPECT_EQ(splitter.position(), ClampSplitterPosition(200, width, 4, 8, splitter.rightMinimum()));
     EXPECT_NEAR(splitter.proportionPercent(), 100.0 * splitter.position() / width, 1e-9);
 }
 

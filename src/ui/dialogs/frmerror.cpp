@@ -32,6 +32,9 @@ frmError::frmError(const QString& message, QWidget* owner)
     m_txtError->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_txtError->setFont(MonospaceFont(9));
 
+    // The caption names the box for screen readers.
+    m_lblCaption->setBuddy(m_txtError);
+
     m_cmdOK = new QPushButton(tr("&OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
@@ -49,8 +52,8 @@ frmError::frmError(const QString& message, QWidget* owner)
     layout->addWidget(m_txtError, 1);
     layout->addLayout(buttonRow);
 
-    // 4470 by 2910 twips.
-    setFixedSize(298, 194);
+    // 4470 by 2910 twips, or what a larger font needs.
+    setFixedSize(layout->totalMinimumSize().expandedTo(QSize(298, 194)));
     m_cmdOK->setFocus();
 }
 

@@ -9,6 +9,7 @@
 #include "core/settings/readsetting.h"
 #include "ui/common/fieldtexts.h"
 #include "ui/dialogs/prompter.h"
+#include "ui/panels/fittext.h"
 #include "ui/panels/patternrow.h"
 
 #include <QAbstractButton>
@@ -80,8 +81,8 @@ frmExportTXT::frmExportTXT(const clsCollection& collection, const QStringList& s
 
     connect(m_patternRow, &PatternRow::patternEdited, this, &frmExportTXT::updateDialog);
     connect(m_patternRow, &PatternRow::patternChosen, this, &frmExportTXT::updateDialog);
-    connect(optSelected, &QRadioButton::clicked, this, &frmExportTXT::updateDialog);
-    connect(optAll, &QRadioButton::clicked, this, &frmExportTXT::updateDialog);
+    // The choice, however it was made (keys, accessibility tools), not the click.
+    connect(optSelected, &QRadioButton::toggled, this, &frmExportTXT::updateDialog);
     connect(m_patternRow, &PatternRow::addRequested, this, &frmExportTXT::addPattern);
     connect(cmdOK, &QPushButton::clicked, this, &frmExportTXT::exportList);
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -136,7 +137,8 @@ void frmExportTXT::buildWindow()
     layout->addSpacing(kEdge);
     layout->addStretch();
     layout->addWidget(buildButtonRow());
-    setFixedSize(kWindowWidth, qMax(sizeHint().height(), kWindowHeight));
+    // The design's size, wider where a larger font needs it.
+    setFixedSize(qMax(kWindowWidth, layout->totalMinimumSize().width()), qMax(sizeHint().height(), kWindowHeight));
 }
 
 QWidget* frmExportTXT::buildPatternRow()
@@ -215,7 +217,8 @@ void frmExportTXT::updateDialog()
     const QStringList keys = ExportItemKeys(optSelected->isChecked(), m_selectedKeys, m_allKeys);
     const clsID3* first = keys.isEmpty() ? nullptr : m_collection.item(keys.first());
     const QString line = first ? ExportLine(pattern, *first) : QString();
-    lblPreview->setText(line);
+    // Two lines of room: a longer line is cut, and shown whole in the tool tip.
+    lblPreview->setText(FitWrappedTextToBox(line, lblPreview->contentsRect().size(), lblPreview->fontMetrics()));
     lblPreview->setToolTip(line);
 }
 

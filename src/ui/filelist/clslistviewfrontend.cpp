@@ -38,14 +38,13 @@ clsListViewFrontend::~clsListViewFrontend()
     // The view calls back into this object; it goes first when its window
     // has not taken it down already.
     delete m_view.data();
-    delete m_columnsMenu;
-    delete m_itemMenu;
 }
 
 void clsListViewFrontend::setUpView()
 {
     FileListView* view = m_view;
     view->setObjectName(QStringLiteral("lvwFileList"));
+    view->setAccessibleName(tr("File list"));
     view->setModel(m_model);
     view->setItemDelegate(m_delegate);
     view->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -78,13 +77,14 @@ void clsListViewFrontend::setUpView()
     connect(view, &FileListView::mousePressed, this, &clsListViewFrontend::onMousePressed);
     connect(view, &FileListView::mouseReleased, this, &clsListViewFrontend::onMouseReleased);
     connect(view, &FileListView::keyReleased, this, &clsListViewFrontend::onKeyReleased);
+    connect(view, &FileListView::keyboardMenuRequested, this, &clsListViewFrontend::showMenuAtCurrentRow);
     connect(view, &FileListView::deletePressed, this, &clsListViewFrontend::removeSelectedItems);
     connect(m_model, &QAbstractItemModel::rowsInserted, this, &clsListViewFrontend::updateListBackground);
 }
 
 void clsListViewFrontend::buildColumnsMenu()
 {
-    m_columnsMenu = new QMenu(tr("&Columns"));
+    m_columnsMenu = new QMenu(tr("&Columns"), m_view);
     m_columnsMenu->setObjectName(QStringLiteral("mnuColumns"));
     for (int column = FileListColumns::Artist; column < FileListColumns::kCount; ++column) {
         QAction* action = m_columnsMenu->addAction(tr("Show %1").arg(FileListColumns::caption(column)));
@@ -107,7 +107,7 @@ void clsListViewFrontend::buildColumnsMenu()
 
 void clsListViewFrontend::buildItemMenu()
 {
-    m_itemMenu = new QMenu();
+    m_itemMenu = new QMenu(m_view);
     m_itemMenu->setObjectName(QStringLiteral("mp3Menu"));
     QAction* edit = m_itemMenu->addAction(tr("Edit Entry"));
     edit->setObjectName(QStringLiteral("mnuEditEntry"));

@@ -2,6 +2,7 @@
 
 #include "core/filelist/clscollection.h"
 
+#include <QMenu>
 #include <QObject>
 #include <QPoint>
 #include <QPointer>
@@ -18,7 +19,6 @@ class FileListView;
 class ListColumns;
 class ListPrompter;
 class QAction;
-class QMenu;
 class QTableView;
 class QWidget;
 
@@ -30,7 +30,8 @@ class QWidget;
 /// the cell editor on the clicked cell, Delete removes the selected rows
 /// (asking first when "DIALOGS"/"del_file" is on), Ctrl+A selects all, a
 /// right click selects as a file manager does and opens the row menu
-/// ("mp3Menu", `itemMenu`) or, below the rows, asks the window for its menu.
+/// ("mp3Menu", `itemMenu`) or, below the rows, asks the window for its menu;
+/// the Menu key and Shift+F10 open the same menus at the current row.
 /// Every change of the selection by mouse or keyboard ends in
 /// `selectionChangedByUser`.
 class clsListViewFrontend : public QObject {
@@ -134,6 +135,7 @@ private:
     void onMousePressed(const QPoint& pos);
     void onMouseReleased(Qt::MouseButton button, const QPoint& pos, const QPoint& globalPos);
     void onKeyReleased(int key, Qt::KeyboardModifiers modifiers);
+    void showMenuAtCurrentRow();
     void selectOnly(int row, int column);
     bool isRowSelected(int row) const;
 
@@ -147,9 +149,11 @@ private:
     QPointer<FileListView> m_view;
     CellEditorDelegate* m_delegate = nullptr;
     std::unique_ptr<ListColumns> m_columns;
-    QMenu* m_columnsMenu = nullptr;
+    // Both menus are children of the view, so that they belong to the window
+    // (and its accessibility tree); they go with it.
+    QPointer<QMenu> m_columnsMenu;
     std::vector<QAction*> m_showActions;
-    QMenu* m_itemMenu = nullptr;
+    QPointer<QMenu> m_itemMenu;
     std::unique_ptr<ListPrompter> m_defaultPrompter;
     ListPrompter* m_prompter = nullptr;
 

@@ -1,7 +1,9 @@
 #include "ui/filelist/filelistview.h"
 
 #include "ui/filelist/emptylistpicture.h"
+#include "ui/filelist/sortarrowheader.h"
 
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,6 +11,7 @@
 FileListView::FileListView(QWidget* parent)
     : QTableView(parent)
 {
+    setHorizontalHeader(new SortArrowHeader(Qt::Horizontal, this));
 }
 
 void FileListView::paintEvent(QPaintEvent* event)
@@ -50,8 +53,23 @@ void FileListView::mouseReleaseEvent(QMouseEvent* event)
     Q_EMIT mouseReleased(event->button(), event->position().toPoint(), event->globalPosition().toPoint());
 }
 
+namespace {
+bool IsMenuKey(const QKeyEvent& event)
+{
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    return (event.key() == Qt::Key_Menu && modifiers == Qt::NoModifier)
+        || (event.key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier);
+}
+} // namespace
+
 void FileListView::keyPressEvent(QKeyEvent* event)
 {
+    if (IsMenuKey(*event)) {
+        if (!event->isAutoRepeat())
+            Q_EMIT keyboardMenuRequested();
+        event->accept();
+        return;
+    }
     if (event->key() == Qt::Key_Delete && event->modifiers() == Qt::NoModifier) {
         if (!event->isAutoRepeat())
             Q_EMIT deletePressed();
@@ -59,6 +77,18 @@ void FileListView::keyPressEvent(QKeyEvent* event)
         return;
     }
     QTableView::keyPressEvent(event);
+}
+
+void FileListView::contextMenuEvent(QContextMenuEvent* event)
+{
+    // A right click opens the menu on its release, where it also selects;
+    // a request from the keyboard opens it at the current row.
+    if (event->reason() == QContextMenuEvent::Mouse) {
+        QTableView::contextMenuEvent(event);
+        return;
+    }
+    Q_EMIT keyboardMenuRequested();
+    event->accept();
 }
 
 void FileListView::keyReleaseEvent(QKeyEvent* event)

@@ -20,6 +20,9 @@ Q_SIGNALS:
     void deletePressed();
     /// A key released in the list (not an auto-repeat).
     void keyReleased(int key, Qt::KeyboardModifiers modifiers);
+    /// The Menu key, Shift+F10 or the desktop's keyboard menu request: the
+    /// row menu is wanted at the current row.
+    void keyboardMenuRequested();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -28,6 +31,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:

@@ -85,6 +85,30 @@ void clsListViewFrontend::onMouseReleased(Qt::MouseButton button, const QPoint& 
     }
 }
 
+void clsListViewFrontend::showMenuAtCurrentRow()
+{
+    m_model->flushPending();
+    QWidget* viewport = m_view->viewport();
+    if (m_model->rowCount() == 0) {
+        Q_EMIT emptyListContextMenuRequested(viewport->mapToGlobal(viewport->rect().center()));
+        return;
+    }
+    QModelIndex current = m_view->currentIndex();
+    if (!current.isValid())
+        current = m_model->index(0, 0);
+    // As a right click: a row outside the selection becomes the selection.
+    if (!isRowSelected(current.row())) {
+        selectOnly(current.row(), current.column());
+        Q_EMIT selectionChangedByUser();
+    }
+    m_editRow = current.row();
+    m_editColumn = current.column();
+    m_lastClickedRow = -1;
+    m_view->scrollTo(current);
+    const QRect cell = m_view->visualRect(current);
+    m_itemMenu->popup(viewport->mapToGlobal(QPoint(cell.left(), cell.bottom())));
+}
+
 void clsListViewFrontend::onKeyReleased(int key, Qt::KeyboardModifiers)
 {
     // Ctrl+A has selected everything on its press already (the table's own

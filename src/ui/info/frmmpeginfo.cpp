@@ -36,7 +36,11 @@ constexpr int kEdge = 8;
 /// with the window's subject in it.
 class InfoBanner : public QWidget {
 public:
-    explicit InfoBanner(QWidget* parent) : QWidget(parent) { setFixedHeight(kHeaderHeight); }
+    explicit InfoBanner(QWidget* parent) : QWidget(parent)
+    {
+        // The design's height, or the title's and some room in a larger font.
+        setFixedHeight(qMax(kHeaderHeight, QFontMetrics(titleFont()).height() + 24));
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -46,17 +50,34 @@ protected:
         gradient.setColorAt(0, palette().color(QPalette::Highlight));
         gradient.setColorAt(1, palette().color(QPalette::Window));
         painter.fillRect(rect(), gradient);
-        QFont font = this->font();
-        font.setBold(true);
-        font.setPointSizeF(font.pointSizeF() * 1.4);
-        painter.setFont(font);
+        painter.setFont(titleFont());
         painter.setPen(palette().color(QPalette::HighlightedText));
         painter.drawText(rect().adjusted(16, 0, -16, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          QCoreApplication::translate("frmMPEGInfo", "MPEG Info"));
         painter.setPen(palette().color(QPalette::Mid));
         painter.drawLine(rect().bottomLeft(), rect().bottomRight());
     }
+
+private:
+    QFont titleFont() const
+    {
+        QFont font = this->font();
+        font.setBold(true);
+        font.setPointSizeF(font.pointSizeF() * 1.4);
+        return font;
+    }
 };
+
+/// Sizes a value box to its text in the box's own font, never below the
+/// window's design size: a larger font or a longer value widens the box.
+void FitValueBox(QLineEdit& box)
+{
+    const QFontMetrics metrics = box.fontMetrics();
+    // The line edit keeps 2 pixels either side of its text.
+    const int width = metrics.horizontalAdvance(box.text()) + 2 * 2 + box.textMargins().left()
+        + box.textMargins().right();
+    box.setFixedSize(qMax(kValueWidth, width), qMax(kValueHeight, metrics.height()));
+}
 
 QString FileNameOf(const QString& path)
 {
@@ -91,7 +112,9 @@ void frmMPEGInfo::buildWindow()
     QFont nameFont = lblFileName->font();
     nameFont.setPointSizeF(nameFont.pointSizeF() * 9.0 / 8.25);
     lblFileName->setFont(nameFont);
-    lblFileName->setFixedWidth(kFileNameWidth);
+    // The design's width, or about 30 characters of a larger font; a longer
+    // name is cut, and shown whole in the tool tip.
+    lblFileName->setFixedWidth(qMax(kFileNameWidth, 30 * QFontMetrics(nameFont).averageCharWidth()));
     auto* nameRow = new QHBoxLayout;
     nameRow->setContentsMargins(16, 15, kEdge, 12);
     nameRow->addWidget(lblFileName);
@@ -157,8 +180,8 @@ QLineEdit* frmMPEGInfo::addValueRow(QGridLayout* grid, int row, int titleIndex, 
     value->setObjectName(name);
     value->setReadOnly(true);
     value->setFrame(false);
-    value->setFixedSize(kValueWidth, kValueHeight);
     value->setTextMargins(0, 0, 0, 0);
+    FitValueBox(*value);
     // The value boxes sit on the window's own background, like labels that
     // can still be selected and copied.
     QPalette palette = value->palette();
@@ -166,6 +189,8 @@ QLineEdit* frmMPEGInfo::addValueRow(QGridLayout* grid, int row, int titleIndex, 
     value->setPalette(palette);
     value->setFocusPolicy(Qt::ClickFocus);
 
+    // The caption names the box for screen readers.
+    title->setBuddy(value);
     grid->addWidget(title, row, 0);
     grid->addWidget(value, row, 1);
     return value;
@@ -202,8 +227,10 @@ void frmMPEGInfo::fillFields()
     txtID3v1->setText(texts.id3v1);
     txtID3v2->setText(texts.id3v2);
     for (QLineEdit* box : {txtFileSize, txtLength, txtMPEGVersion, txtBitRate, txtSampleRate, txtChannelMode,
-                           txtID3v1, txtID3v2})
+                           txtID3v1, txtID3v2}) {
+        FitValueBox(*box);
         box->setCursorPosition(0);
+    }
 }
 
 void frmMPEGInfo::showEvent(QShowEvent* e)

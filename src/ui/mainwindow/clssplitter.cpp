@@ -98,13 +98,21 @@ void clsSplitter::applyProportion()
     if (count() < 2 || width() <= 0)
         return;
     // The right pane may take half the width, but never less than its minimum.
-    widget(1)->setMaximumWidth(qMax(width() / 2, kRightMinimum));
+    const int rightMinimumWidth = rightMinimum();
+    widget(1)->setMinimumWidth(rightMinimumWidth);
+    widget(1)->setMaximumWidth(qMax(width() / 2, rightMinimumWidth));
     placePanes(int(std::lround(width() * m_proportion)));
+}
+
+int clsSplitter::rightMinimum() const
+{
+    // The panels' texts must be readable whole: a larger font widens them.
+    return qMax(kRightMinimum, widget(1)->minimumSizeHint().width());
 }
 
 void clsSplitter::placePanes(int position)
 {
-    const int clamped = ClampSplitterPosition(position, width(), kBarWidth, kLeftMinimum, kRightMinimum);
+    const int clamped = ClampSplitterPosition(position, width(), kBarWidth, kLeftMinimum, rightMinimum());
     m_placing = true;
     setSizes({clamped, qMax(0, width() - clamped - kBarWidth)});
     m_placing = false;

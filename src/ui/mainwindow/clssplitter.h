@@ -20,7 +20,8 @@ QString FormatPanelProportion(double percent);
 /// The splitter between the file list (left) and the mode tabs (right): a
 /// 4-pixel bar dragged as an outline, the pane limits of
 /// `ClampSplitterPosition`, and the list's share of the width kept when the
-/// container is resized. The share changes only at the end of a drag.
+/// container is resized. The share changes only at the end of a drag. The
+/// right pane's minimum grows to what its contents need (a large font).
 class clsSplitter : public QSplitter {
     Q_OBJECT
 public:
@@ -37,6 +38,9 @@ public:
     /// 0 to 100.
     bool setProportionPercent(double percent);
     double proportionPercent() const { return m_proportion * 100.0; }
+    /// The right pane's least width: `kRightMinimum`, or what its contents
+    /// need when that is more.
+    int rightMinimum() const;
 
     /// The left pane's width.
     int position() const;

@@ -52,6 +52,7 @@ void frmMain::buildWorkingArea()
     m_popMenu->adoptMenu(QStringLiteral("mp3Menu"), m_list->itemMenu());
     m_tabModes = new QTabWidget(m_splitter);
     m_tabModes->setObjectName(QStringLiteral("tabModes"));
+    m_tabModes->setAccessibleName(tr("Modes"));
     m_splitter->bind(m_list->view(), m_tabModes);
     m_splitter->setProportionPercent(ParsePanelProportion(ReadSetting(m_ini, Settings::System::PanelProportion)));
 

@@ -5,6 +5,7 @@
 #include "core/patternstore/patternsfile.h"
 #include "core/settings/readsetting.h"
 #include "ui/filelist/clslistviewfrontend.h"
+#include "ui/mainwindow/panelscroller.h"
 #include "ui/panels/renamepanel.h"
 #include "ui/panels/tagpanel.h"
 #include "ui/runs/busydialogpresenter.h"
@@ -19,10 +20,10 @@
 void frmMain::buildPanels()
 {
     clsCollection& collection = m_collection;
-    m_tag = new TagPanel(m_ini, collection, m_pcbModes[0]);
-    m_pcbModes[0]->layout()->addWidget(m_tag);
-    m_rename = new RenamePanel(m_ini, collection, m_prompter, m_programFolder, m_pcbModes[1]);
-    m_pcbModes[1]->layout()->addWidget(m_rename);
+    m_tag = new TagPanel(m_ini, collection);
+    m_pcbModes[0]->layout()->addWidget(new PanelScroller(m_tag, m_pcbModes[0]));
+    m_rename = new RenamePanel(m_ini, collection, m_prompter, m_programFolder);
+    m_pcbModes[1]->layout()->addWidget(new PanelScroller(m_rename, m_pcbModes[1]));
 
     QWidget* viewport = m_list->view()->viewport();
     m_tag->setCellEditorOpenQuery([viewport] {

@@ -16,6 +16,8 @@ QToolButton* toolButton(QToolBar* bar, const char* key, const char* image, const
     button->setObjectName(QString::fromLatin1(key));
     button->setIcon(ToolbarIcon(QString::fromLatin1(image)));
     button->setToolTip(tip);
+    // The button shows only its icon: the tip is its name.
+    button->setAccessibleName(tip);
     button->setAutoRaise(true);
     bar->addWidget(button);
     return button;

@@ -23,6 +23,8 @@ struct PlaceParts {
     const char* addName;
     const char* descriptionName;
     const SettingKey* chosenKey;
+    /// The combo's name for screen readers (no label names it).
+    const char* comboAccessibleName;
     QString (*describe)(const QString& pattern);
     /// The export dialog's row: a tool button 5 pixels from the combo, rows
     /// 4 pixels apart, no inline completion.
@@ -33,11 +35,11 @@ const PlaceParts& PartsOf(PatternPlace place)
 {
     static const PlaceParts parts[] = {
         {"cboTaggingPattern", "cmdTaggingPatternAdd", "lblTagPatternPrev", &Settings::Tagging::SelectedPattern,
-         DescribePattern, false},
+         QT_TRANSLATE_NOOP("PatternRow", "Tagging Pattern"), DescribePattern, false},
         {"cboRenamePattern", "cmdRenamePatternAdd", "lblRenamePatternPrev", &Settings::Rename::SelectedPattern,
-         DescribePattern, false},
+         QT_TRANSLATE_NOOP("PatternRow", "Rename Pattern"), DescribePattern, false},
         {"cboPattern", "cmdPatternAdd", "lblPatternTranslator", &Settings::Export::TxtSelectedPattern,
-         ExportPatternDescription, true},
+         QT_TRANSLATE_NOOP("PatternRow", "Pattern"), ExportPatternDescription, true},
     };
     return parts[static_cast<int>(place)];
 }
@@ -94,6 +96,7 @@ void PatternRow::buildCombo(bool inDialog)
 {
     m_combo = new QComboBox(this);
     m_combo->setObjectName(QString::fromLatin1(PartsOf(m_place).comboName));
+    m_combo->setAccessibleName(tr(PartsOf(m_place).comboAccessibleName));
     m_combo->setEditable(true);
     // The typed text is the pattern: Enter adds no entry.
     m_combo->setInsertPolicy(QComboBox::NoInsert);
@@ -118,6 +121,8 @@ void PatternRow::buildAddButton(bool inDialog)
     }
     m_add->setObjectName(QString::fromLatin1(PartsOf(m_place).addName));
     m_add->setToolTip(tr("Add Current Pattern To List"));
+    // "+" says nothing to a screen reader; the tip does.
+    m_add->setAccessibleName(m_add->toolTip());
     // A square as high as the combo.
     const int side = m_combo->sizeHint().height();
     m_add->setFixedSize(side, side);

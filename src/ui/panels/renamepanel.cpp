@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -60,7 +61,8 @@ RenamePanel::RenamePanel(clsINI& ini, clsCollection& collection, Prompter& promp
 
     m_cmdRApply = new QPushButton(tr("Go"), this);
     m_cmdRApply->setObjectName(QStringLiteral("cmdRApply"));
-    m_cmdRApply->setMinimumSize(73, 25);
+    // The design's size, or what the caption needs in a larger font.
+    SetSqueezableMinimum(*m_cmdRApply, QSize(73, 25));
     m_cmdRApply->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
@@ -92,7 +94,8 @@ void RenamePanel::buildPatternRows(QVBoxLayout* column)
 
     m_cmdRenamePattern = new QPushButton(tr("Pattern &Options"), this);
     m_cmdRenamePattern->setObjectName(QStringLiteral("cmdRenamePattern"));
-    m_cmdRenamePattern->setMinimumSize(97, 21);
+    // The design's size, or what the caption needs in a larger font.
+    SetSqueezableMinimum(*m_cmdRenamePattern, QSize(97, 21));
     auto* optionsRow = new QHBoxLayout;
     optionsRow->addWidget(m_cmdRenamePattern);
     optionsRow->addStretch(1);
@@ -108,8 +111,11 @@ void RenamePanel::buildFolderRows(QVBoxLayout* column)
     m_txtMoveFolder = new QLineEdit(this);
     m_txtMoveFolder->setObjectName(QStringLiteral("txtMoveFolder"));
     m_txtMoveFolder->setReadOnly(true);
+    m_txtMoveFolder->setMinimumHeight(SqueezedHeight(*m_txtMoveFolder));
+    m_txtMoveFolder->setAccessibleName(tr("Move Renamed Files To Folder"));
     m_cmdRBrowse = new QPushButton(QStringLiteral("..."), this);
     m_cmdRBrowse->setObjectName(QStringLiteral("cmdRBrowse"));
+    m_cmdRBrowse->setAccessibleName(tr("Move Renamed Files To Folder"));
     m_cmdRBrowse->setFixedSize(33, m_txtMoveFolder->sizeHint().height());
     auto* row = new QHBoxLayout;
     row->addWidget(m_txtMoveFolder, 1);
@@ -141,22 +147,27 @@ void RenamePanel::buildPreviewFrame(QVBoxLayout* column)
     m_txtPreview->setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     m_txtPreview->setBackgroundRole(QPalette::Button);
     m_txtPreview->viewport()->setBackgroundRole(QPalette::Button);
-    m_txtPreview->setFixedHeight(73);
+    // Three lines and more, also in a larger font.
+    m_txtPreview->setFixedHeight(qMax(73, 3 * m_txtPreview->fontMetrics().lineSpacing() + 12));
     m_txtPreview->setPlainText(NoPreviewText());
+    // The caption names the box for screen readers.
+    m_lblPreview->setBuddy(m_txtPreview);
     frame->addWidget(m_txtPreview);
     column->addWidget(m_fraPreview);
 }
 
 void RenamePanel::connectSignals()
 {
-    connect(m_chkMoveFolder, &QCheckBox::clicked, this, [this] {
-        WriteFlag(m_ini, Settings::Rename::MoveFolders, m_chkMoveFolder->isChecked());
+    // The state, not the click: keyboard, accessibility tools and scripts
+    // change a box without one.
+    connect(m_chkMoveFolder, &QCheckBox::toggled, this, [this](bool checked) {
+        WriteFlag(m_ini, Settings::Rename::MoveFolders, checked);
         UpdateOptionStates();
         // The previewed path depends on the move folder.
         UpdateRenamePreview();
     });
-    connect(m_chkDeleteFolders, &QCheckBox::clicked, this, [this] {
-        WriteFlag(m_ini, Settings::Rename::DeleteEmptyFoldersInPanel, m_chkDeleteFolders->isChecked());
+    connect(m_chkDeleteFolders, &QCheckBox::toggled, this, [this](bool checked) {
+        WriteFlag(m_ini, Settings::Rename::DeleteEmptyFoldersInPanel, checked);
         UpdateOptionStates();
     });
     connect(m_renamePattern, &PatternRow::patternEdited, this, &RenamePanel::patternEdited);
@@ -180,10 +191,20 @@ void RenamePanel::setSelectionSource(std::function<QStringList()> selectedKeys, 
 
 void RenamePanel::LoadSettings()
 {
-    for (const auto& [box, key] : m_checkBoxKeys)
+    // Restoring a box is no change by the user: nothing is stored again.
+    for (const auto& [box, key] : m_checkBoxKeys) {
+        const QSignalBlocker quiet(box);
         box->setChecked(ReadFlag(m_ini, *key));
-    m_txtMoveFolder->setText(ReadSetting(m_ini, Settings::Rename::MoveFolder));
+    }
+    showMoveFolder(ReadSetting(m_ini, Settings::Rename::MoveFolder));
     UpdateOptionStates();
+}
+
+void RenamePanel::showMoveFolder(const QString& folder)
+{
+    // A long folder scrolls in its box; the tool tip shows it whole.
+    m_txtMoveFolder->setText(folder);
+    m_txtMoveFolder->setToolTip(folder);
 }
 
 void RenamePanel::UpdateOptionStates()
@@ -256,7 +277,7 @@ void RenamePanel::browseClicked()
                                                    DriveRootOf(m_programFolder));
     if (folder.isEmpty())
         return;
-    m_txtMoveFolder->setText(folder);
+    showMoveFolder(folder);
     WriteSetting(m_ini, Settings::Rename::MoveFolder, folder);
     UpdateRenamePreview();
 }

@@ -75,6 +75,7 @@ private:
     void showPreviewOf(const QString& key);
     void patternEdited();
     void browseClicked();
+    void showMoveFolder(const QString& folder);
 
     clsINI& m_ini;
     clsCollection& m_collection;

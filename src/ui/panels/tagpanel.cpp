@@ -4,6 +4,7 @@
 #include "core/tags/tagfields.h"
 #include "core/settings/readsetting.h"
 #include "ui/common/fieldtexts.h"
+#include "ui/panels/fittext.h"
 #include "ui/panels/patternrow.h"
 #include "ui/panels/tagcombocontent.h"
 
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QVBoxLayout>
 
 namespace {
@@ -67,7 +69,8 @@ TagPanel::TagPanel(clsINI& ini, clsCollection& collection, QWidget* parent)
     column->addStretch(1);
 
     m_cmdSApply = MakeButton(tr("Go"), "cmdSApply", this);
-    m_cmdSApply->setMinimumSize(73, 25);
+    // The design's size, or what the caption needs in a larger font.
+    SetSqueezableMinimum(*m_cmdSApply, QSize(73, 25));
     m_cmdSApply->setEnabled(false);
     auto* buttons = new QHBoxLayout;
     buttons->setObjectName(QStringLiteral("pcbSButtons"));
@@ -90,7 +93,7 @@ TagPanel::~TagPanel()
 void TagPanel::buildValueRows(QGridLayout* grid)
 {
     grid->setColumnStretch(1, 1);
-    grid->setVerticalSpacing(8);
+    grid->setVerticalSpacing(6);
     for (int i = 0; i < kTagRows; ++i) {
         auto* label = new QLabel(PanelCaptionText(kListedFields[size_t(i)]->window.panelCaption), this);
         label->setObjectName(QStringLiteral("lblTags_%1").arg(i));
@@ -102,6 +105,8 @@ void TagPanel::buildValueRows(QGridLayout* grid)
         combo->setInsertPolicy(QComboBox::NoInsert);
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(8);
+        // A low window may squeeze the rows, never below their text.
+        combo->setMinimumHeight(SqueezedHeight(*combo));
         label->setBuddy(combo);
         grid->addWidget(label, i, 0);
         grid->addWidget(combo, i, 1);
@@ -119,7 +124,8 @@ void TagPanel::buildPatternRows(QVBoxLayout* column)
     column->addWidget(m_taggingPattern);
 
     m_cmdTPOptions = MakeButton(tr("Pattern &Options"), "cmdTPOptions", this);
-    m_cmdTPOptions->setMinimumSize(97, 21);
+    // The design's size, or what the caption needs in a larger font.
+    SetSqueezableMinimum(*m_cmdTPOptions, QSize(97, 21));
     auto* optionsRow = new QHBoxLayout;
     optionsRow->addWidget(m_cmdTPOptions);
     optionsRow->addStretch(1);
@@ -150,9 +156,11 @@ void TagPanel::connectSignals()
     m_checkBoxKeys = {{{m_chkManualEdit, &Settings::Tagging::ManualEdit},
                        {m_chkTaggingPattern, &Settings::Tagging::GetTagsFromPath},
                        {m_chkClearTags, &Settings::Tagging::EraseExistingTags}}};
+    // The state, not the click: keyboard, accessibility tools and scripts
+    // change a box without one.
     for (const auto& [box, key] : m_checkBoxKeys)
-        connect(box, &QCheckBox::clicked, this, [this, box = box, key = key] {
-            WriteFlag(m_ini, *key, box->isChecked());
+        connect(box, &QCheckBox::toggled, this, [this, key = key](bool checked) {
+            WriteFlag(m_ini, *key, checked);
             UpdateOptionStates();
         });
     connect(m_taggingPattern, &PatternRow::patternChosen, this, [this] { m_taggingPattern->rememberPattern(); });
@@ -165,8 +173,11 @@ void TagPanel::connectSignals()
 
 void TagPanel::LoadSettings()
 {
-    for (const auto& [box, key] : m_checkBoxKeys)
+    // Restoring a box is no change by the user: nothing is stored again.
+    for (const auto& [box, key] : m_checkBoxKeys) {
+        const QSignalBlocker quiet(box);
         box->setChecked(ReadFlag(m_ini, *key));
+    }
     UpdateOptionStates();
 }
 

@@ -27,6 +27,15 @@ const QString& ListedFieldText(const clsID3& tag, int row)
     return tag.*kListedFields[size_t(row)]->member;
 }
 
+/// A path in a read-only box: its end (the file name) in sight, the whole
+/// path in the tool tip when the box is too narrow for it.
+void ShowPathInBox(QLineEdit& box, const QString& path)
+{
+    box.setText(path);
+    box.setToolTip(path);
+    box.setCursorPosition(int(path.size()));
+}
+
 QString IndexedName(const char* name, int index)
 {
     return QStringLiteral("%1_%2").arg(QLatin1String(name)).arg(index);
@@ -212,8 +221,7 @@ void PatternEditorDialog::prepare(bool editMode, const QString& previewKey, cons
     if (m_previewKey.isEmpty())
         return;
     clsID3& tag = *m_context.collection.item(m_previewKey);
-    txtFile->setText(tag.Filename());
-    txtFile->setCursorPosition(int(txtFile->text().size()));
+    ShowPathInBox(*txtFile, tag.Filename());
     if (m_kind == PatternKind::Rename)
         showCurrentTags(tag);
     updatePreview();
@@ -235,8 +243,7 @@ void PatternEditorDialog::updatePreview()
         return;
     }
     QString resultLine;
-    txtNewFile->setText(RenameOneFile(*tag, txtFS->text(), true, m_renameSettings, resultLine));
-    txtNewFile->setCursorPosition(int(txtNewFile->text().size()));
+    ShowPathInBox(*txtNewFile, RenameOneFile(*tag, txtFS->text(), true, m_renameSettings, resultLine));
 }
 
 void PatternEditorDialog::updateTaggingPreview(const clsID3& tag)

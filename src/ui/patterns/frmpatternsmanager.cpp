@@ -37,7 +37,8 @@ QTreeWidget* MakeReportList(QWidget* parent, const QString& name, int height)
     list->setSelectionBehavior(QAbstractItemView::SelectRows);
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list->header()->setSectionsClickable(false);
-    list->header()->setStretchLastSection(false);
+    // The last column takes what is left: no empty section at the right.
+    list->header()->setStretchLastSection(true);
     list->setFixedSize(kListWidth, height);
     return list;
 }
@@ -134,6 +135,7 @@ void PatternManagerDialog::buildLists()
 
     lvwFStrings = MakeReportList(this, QStringLiteral("lvwFStrings"), 170);
     lvwFStrings->setHeaderLabels({tr("String"), tr("Format")});
+    lvwFStrings->setAccessibleName(tr("Patterns"));
     lvwFStrings->setColumnWidth(0, kListWidth / 2 - kColumnInset);
     lvwFStrings->setColumnWidth(1, kListWidth / 2 - kColumnInset);
     lvwFStrings->setContextMenuPolicy(Qt::NoContextMenu);
@@ -166,6 +168,7 @@ void PatternManagerDialog::buildLists()
     }
 
     lvwPreview = MakeReportList(this, QStringLiteral("lvwPreview"), 150);
+    lvwPreview->setAccessibleName(tr("Preview"));
     body->addWidget(lvwPreview);
     static_cast<QVBoxLayout*>(layout())->addLayout(body);
 }

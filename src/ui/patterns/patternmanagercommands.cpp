@@ -127,6 +127,20 @@ bool PatternManagerDialog::handleListKey(QKeyEvent* key)
     const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
     const bool ctrlA = key->key() == Qt::Key_A && mods == Qt::ControlModifier;
     const bool altMove = mods == Qt::AltModifier && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down);
+    const bool menuKey = (key->key() == Qt::Key_Menu && mods == Qt::NoModifier)
+        || (key->key() == Qt::Key_F10 && mods == Qt::ShiftModifier);
+    if (menuKey) {
+        // The keyboard's way to the menu a right click opens: at the
+        // selected row, or the add menu below the rows.
+        if (key->type() == QEvent::KeyPress && !key->isAutoRepeat()) {
+            const int row = selectedRow();
+            if (row < 0)
+                mnuAdd->popup(lvwFStrings->viewport()->mapToGlobal(QPoint(0, 0)));
+            else
+                showContextMenu(lvwFStrings->visualItemRect(lvwFStrings->topLevelItem(row)).center());
+        }
+        return true;
+    }
     if (key->type() == QEvent::KeyPress) {
         if (altMove) {
             commandMove(key->key() == Qt::Key_Up ? -1 : 1);

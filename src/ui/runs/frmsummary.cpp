@@ -59,12 +59,19 @@ void frmSummary::buildControls()
     m_lblReport = new QLabel(this);
     m_lblReport->setObjectName(QStringLiteral("lblReport"));
     m_lblReport->setWordWrap(true);
-    m_lblReport->setFixedHeight(2 * m_lblReport->fontMetrics().lineSpacing() + 4);
+    // Room for two lines at least; a larger font wraps into more, and the
+    // fixed-size dialog grows with them.
+    m_lblReport->setMinimumHeight(2 * m_lblReport->fontMetrics().lineSpacing() + 4);
     m_lblReport->setContentsMargins(8, 0, 8, 0);
+    // The report wraps to the dialog's width rather than setting it.
+    QSizePolicy wrapping(QSizePolicy::Ignored, QSizePolicy::Preferred);
+    wrapping.setHeightForWidth(true);
+    m_lblReport->setSizePolicy(wrapping);
     outer->addWidget(m_lblReport);
 
     m_lvwSummary = new QTreeWidget(this);
     m_lvwSummary->setObjectName(QStringLiteral("lvwSummary"));
+    m_lvwSummary->setAccessibleName(tr("Files"));
     m_lvwSummary->setColumnCount(2);
     m_lvwSummary->setHeaderHidden(true);
     m_lvwSummary->setRootIsDecorated(false);
@@ -100,6 +107,12 @@ void frmSummary::buildControls()
     buttons->addWidget(m_cmdOK);
     outer->addLayout(buttons);
 
+    // The design's width, or what the buttons need in a larger font: the
+    // banner and the list follow.
+    m_width = qMax(kDialogWidth, buttons->sizeHint().width());
+    m_pctHeader->setFixedWidth(m_width);
+    m_lvwSummary->setFixedWidth(kListWidth + m_width - kDialogWidth);
+
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(m_cmdDetails, &QPushButton::clicked, this, &frmSummary::cmdDetails_Click);
     connect(m_cmdSettings, &QPushButton::clicked, this, &frmSummary::cmdSettings_Click);
@@ -111,7 +124,7 @@ void frmSummary::prepare(RunKind kind, const QString& summaryFile, const QString
     m_recordPath = summaryFile;
     m_logName = tempTimeFileName;
     setWindowTitle(kind == RunKind::Tag ? tr("Tagging Summary") : tr("Rename Summary"));
-    m_pctHeader->setPixmap(SummaryBanner(kind, kDialogWidth, palette()));
+    m_pctHeader->setPixmap(SummaryBanner(kind, m_width, palette()));
     if (frmOwner && frmOwner != parentWidget())
         setParent(frmOwner, windowFlags());
 

@@ -50,4 +50,6 @@ private:
     QPushButton* m_cmdSettings = nullptr;
     QPushButton* m_cmdDetails = nullptr;
     QPushButton* m_cmdOK = nullptr;
+    /// The dialog's width: the design's, or what its buttons need.
+    int m_width = 0;
 };

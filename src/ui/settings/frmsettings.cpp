@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalBlocker>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -58,6 +59,10 @@ const std::array<BarEntry, 4>& barEntries()
     }};
     return entries;
 }
+
+/// The list bar's cell in the design, and the bar's width beyond it.
+constexpr QSize kListBarCell{84, 64};
+constexpr int kListBarEdge = 6;
 
 QString flagText(bool on)
 {
@@ -202,12 +207,27 @@ void frmSettings::fillListBar(const QString& page)
         item->setData(Qt::UserRole, entry.key);
         item->setTextAlignment(Qt::AlignHCenter | Qt::AlignTop);
     }
+    fitListBarToCaptions();
     const QString selected = only.isEmpty() ? QStringLiteral("LIST_GENERAL") : only;
     for (int row = 0; row < lbrMenu->count(); ++row) {
         if (lbrMenu->item(row)->data(Qt::UserRole).toString() == selected)
             lbrMenu->setCurrentRow(row);
     }
     showPageOf(selected);
+}
+
+void frmSettings::fitListBarToCaptions()
+{
+    // Each cell holds its icon over its caption: the design's cell, wider
+    // and higher where a larger font needs it.
+    const QFontMetrics metrics = lbrMenu->fontMetrics();
+    int widest = 0;
+    for (const BarEntry& entry : barEntries())
+        widest = qMax(widest, metrics.horizontalAdvance(tr(entry.caption)));
+    const QSize cell = QSize(widest + 12, lbrMenu->iconSize().height() + 2 * metrics.lineSpacing() + 8)
+                           .expandedTo(kListBarCell);
+    lbrMenu->setGridSize(cell);
+    lbrMenu->setFixedWidth(cell.width() + kListBarEdge);
 }
 
 void frmSettings::showPageOf(const QString& key)
@@ -222,6 +242,12 @@ void frmSettings::showPageOf(const QString& key)
 
 void frmSettings::loadValues()
 {
+    // Restoring is no change by the user; the enabled states follow once
+    // everything is read.
+    const std::array<QSignalBlocker, 6> quiet{
+        QSignalBlocker(general_chkUseLastOpenedFolder), QSignalBlocker(tagging_chkSubstitutions),
+        QSignalBlocker(rename_chkTNFormatting),         QSignalBlocker(rename_chkMergeUChars),
+        QSignalBlocker(rename_chkTrimDiacritics),       QSignalBlocker(rename_chkSubstitutions)};
     general_txtDefaultFolder->setText(ReadSetting(m_ini, S::General::DefaultFolder));
     general_chkUseLastOpenedFolder->setChecked(ReadFlag(m_ini, S::General::OpenLastUsedFolder));
 
@@ -238,10 +264,12 @@ void frmSettings::loadValues()
     rename_chkSubstitutions->setChecked(ReadFlag(m_ini, S::Rename::Substitutions));
 
     {
-        const QSignalBlocker quiet(lstDialogs);
+        const QSignalBlocker quietList(lstDialogs);
         for (int row = 0; row < int(kDialogEntries.size()); ++row)
             lstDialogs->item(row)->setCheckState(checkState(storedNonZero(m_ini, *kDialogEntries[row].key)));
     }
+    const QSignalBlocker quietPrompt(dialogs_chkPrompt);
+    const QSignalBlocker quietSummary(dialogs_chkSummary);
     dialogs_chkPrompt->setChecked(ReadFlag(m_ini, S::Dialogs::PromptWhenMoreThanOne));
     dialogs_chkSummary->setChecked(ReadFlag(m_ini, S::Dialogs::SummaryWhenMoreThanOne));
 }

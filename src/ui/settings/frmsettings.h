@@ -93,6 +93,7 @@ private:
     void connectControls();
 
     void fillListBar(const QString& page);
+    void fitListBarToCaptions();
     void showPageOf(const QString& key);
     void loadValues();
     void updateEnabledStates();

@@ -71,6 +71,8 @@ QWidget* frmSettings::buildGeneralPage()
     general_txtDefaultFolder = named(new QLineEdit(general_fraDefaultFolder), "general_txtDefaultFolder");
     general_cmdBrowseForDefaultFolder
         = named(new QPushButton(QStringLiteral("..."), general_fraDefaultFolder), "general_cmdBrowseForDefaultFolder");
+    general_cmdBrowseForDefaultFolder->setAccessibleName(tr("Default Folder"));
+    general_txtDefaultFolder->setAccessibleName(tr("Default Folder"));
     general_cmdBrowseForDefaultFolder->setAutoDefault(false);
     general_cmdBrowseForDefaultFolder->setFixedWidth(general_cmdBrowseForDefaultFolder->fontMetrics().horizontalAdvance(
                                                          QStringLiteral("...."))
@@ -188,6 +190,7 @@ QWidget* frmSettings::buildDialogsPage()
     QVBoxLayout* layout = pageLayout(page, dialogs_lblHeader);
 
     lstDialogs = named(new QListWidget(page), "lstDialogs");
+    lstDialogs->setAccessibleName(dialogs_lblHeader->text());
     lstDialogs->setSelectionMode(QAbstractItemView::SingleSelection);
     layout->addWidget(lstDialogs, 1);
 
@@ -221,6 +224,7 @@ QWidget* frmSettings::buildButtons()
 void frmSettings::buildListBar()
 {
     lbrMenu = named(new QListWidget(this), "lbrMenu");
+    lbrMenu->setAccessibleName(tr("Pages"));
     lbrMenu->setViewMode(QListView::IconMode);
     lbrMenu->setFlow(QListView::TopToBottom);
     lbrMenu->setMovement(QListView::Static);

@@ -82,6 +82,7 @@ void frmSubstitutions::buildControls()
 
     lstSubs = new QTreeWidget(this);
     lstSubs->setObjectName(QStringLiteral("lstSubs"));
+    lstSubs->setAccessibleName(tr("Substitutions"));
     lstSubs->setColumnCount(2);
     lstSubs->setHeaderLabels({tr("From"), tr("To")});
     lstSubs->setRootIsDecorated(false);
@@ -92,7 +93,8 @@ void frmSubstitutions::buildControls()
     lstSubs->setAllColumnsShowFocus(true);
     lstSubs->header()->setSectionsClickable(false);
     lstSubs->header()->setSectionsMovable(false);
-    lstSubs->header()->setStretchLastSection(false);
+    // The last column takes what is left: no empty section at the right.
+    lstSubs->header()->setStretchLastSection(true);
     const int width = columnWidth(lstSubs->fontMetrics());
     lstSubs->setColumnWidth(0, width);
     lstSubs->setColumnWidth(1, width);

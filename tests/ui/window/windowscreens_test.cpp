@@ -16,6 +16,8 @@ bool saveGrab(QWidget& widget, const QString& name)
 {
     const QString folder = QCoreApplication::applicationDirPath() + u"/screens"_s;
     QDir().mkpath(folder);
+    // The picture shows the window as it settles: pending layouts first.
+    QCoreApplication::processEvents();
     const QPixmap picture = widget.grab();
     return !picture.isNull() && picture.save(folder + u"/"_s + name + u".png"_s);
 }

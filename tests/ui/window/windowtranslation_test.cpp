@@ -26,7 +26,7 @@ namespace {
 // Widgets whose text is made from the user's patterns and files, or cut to
 // fit (their whole text is checked where it matters).
 const QStringList kMainWindowData = {u"lblTagPatternPrev"_s, u"lblRenamePatternPrev"_s, u"lblPreview"_s,
-                                     u"txtPreview"_s};
+                                     u"txtPreview"_s, u"txtMoveFolder"_s};
 const QStringList kExportDialogData = {u"lblPatternTranslator"_s, u"lblPreview"_s, u"lblLegendToken_"_s};
 
 bool needsTranslation(const QString& text)
