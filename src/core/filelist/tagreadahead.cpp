@@ -4,7 +4,14 @@
 
 namespace {
 constexpr std::size_t kWakeBatch = 8;
+
+std::unique_ptr<clsID3> ReadTagsOf(const QString& path)
+{
+    auto tags = std::make_unique<clsID3>();
+    tags->setFilename(path);
+    return tags;
 }
+} // namespace
 
 TagReadAhead::TagReadAhead(int threads, int window)
     : m_window(std::size_t(std::max(1, window))), m_threadCount(std::max(1, threads))
@@ -61,14 +68,15 @@ std::unique_ptr<clsID3> TagReadAhead::takeOldest()
         // No thread has begun it yet: reading it here is quicker than waiting.
         std::erase(m_toRead, slot);
         lock.unlock();
-        auto tags = std::make_unique<clsID3>();
-        tags->setFilename(slot->path);
-        return tags;
+        return ReadTagsOf(slot->path);
     }
     m_ownerWaiting = true;
     m_done.wait(lock, [&slot] { return slot->ready; });
     m_ownerWaiting = false;
-    return std::move(slot->tags);
+    if (slot->tags)
+        return std::move(slot->tags);
+    lock.unlock();
+    return ReadTagsOf(slot->path);
 }
 
 void TagReadAhead::discardAll()
@@ -100,8 +108,14 @@ void TagReadAhead::readLoop()
         m_toRead.pop_front();
         slot->taken = true;
         lock.unlock();
-        auto tags = std::make_unique<clsID3>();
-        tags->setFilename(slot->path);
+        std::unique_ptr<clsID3> tags;
+        try {
+            tags = ReadTagsOf(slot->path);
+        } catch (...) {
+            // Out of memory here would end the program; the loader reads
+            // the file again on its own thread, where failures are handled.
+            tags.reset();
+        }
         lock.lock();
         slot->tags = std::move(tags);
         slot->ready = true;
