@@ -101,6 +101,13 @@ bool WriteGroup::full() const
                || m_oldestPending.elapsed() >= kMaxWaitMs);
 }
 
+bool WriteGroup::firstVisitOf(const QByteArray& folder)
+{
+    const qsizetype before = m_visitedFolders.size();
+    m_visitedFolders.insert(folder);
+    return m_visitedFolders.size() > before;
+}
+
 void WriteGroup::settle(Entry& entry, Settlement settlement)
 {
     ::close(entry.file.fd);

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QSet>
 
 #include <deque>
 #include <functional>
@@ -88,6 +89,11 @@ public:
     /// True when the group should commit now (see the bounds above).
     bool full() const;
 
+    /// True the first time a folder is named: a run's rewrites tidy each
+    /// folder's leftovers once, not once per file (its own pending files
+    /// would otherwise be looked at again and again).
+    bool firstVisitOf(const QByteArray& folder);
+
     /// Flushes the pending files in parallel, then renames them in order. A
     /// file whose flush or rename fails is removed and its old file stays.
     void commit();
@@ -116,5 +122,6 @@ private:
     qint64 m_pendingBytes = 0;
     QElapsedTimer m_oldestPending;
     std::deque<Settlement> m_settlements;  // from ticket m_firstKept on
+    QSet<QByteArray> m_visitedFolders;
     qsizetype m_firstKept = 0;
 };

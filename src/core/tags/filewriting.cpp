@@ -220,9 +220,11 @@ FileError WritableFile::replaceContent(QByteArrayView head, qint64 from, qint64 
     if (m_stat.st_nlink > 1 || !mayKeepOwner)
         return rewriteInPlace(head, from, to, tail);
 
-    TidyFolder(FolderOfPath(m_target));
-    QByteArray temporary = FolderOfPath(m_target) + '/' + TemporaryNamePrefix(nameOf(m_target))
-                           + QByteArray(kRandomLength, 'X');
+    const QByteArray folder = FolderOfPath(m_target);
+    WriteGroup* group = WriteGroup::active();
+    if (!group || group->firstVisitOf(folder))
+        TidyFolder(folder);
+    QByteArray temporary = folder + '/' + TemporaryNamePrefix(nameOf(m_target)) + QByteArray(kRandomLength, 'X');
     // Locked while it exists, so that no tidy-up takes it for a leftover.
     const int temporaryFd = CreateLockedFile(temporary, true);
     if (temporaryFd < 0)
@@ -231,7 +233,7 @@ FileError WritableFile::replaceContent(QByteArrayView head, qint64 from, qint64 
     bool keepsOwner = true;
     FileError error = fillTemporary(temporaryFd, head, from, to, tail, keepsOwner);
     if (!error && keepsOwner) {
-        if (WriteGroup* group = WriteGroup::active()) {
+        if (group) {
             // The group flushes and renames it together with others.
             const qint64 bytes = head.size() + (to - from) + tail.size();
             group->add({temporaryFd, temporary, m_target, m_stat.st_dev, m_stat.st_ino, bytes});
