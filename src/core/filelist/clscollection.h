@@ -4,6 +4,7 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -11,9 +12,14 @@
 #include <vector>
 
 /// The loaded files: one tag object per file, filed under its item key, in
-/// the order the files were added. Lookups by key and the test whether a
-/// path is already loaded are hash lookups; removal is constant time too
-/// (positions are renumbered lazily, on the next positional access).
+/// the order the files were added. The test whether a path is already loaded
+/// is a hash lookup; a lookup by key is a binary search (keys are issued in
+/// adding order); removal is constant time (positions are renumbered lazily,
+/// on the next positional access).
+///
+/// Tag texts that repeat from file to file (artist, album, year, genre...)
+/// are kept once and shared by the objects that hold them: a large
+/// collection holds each album's texts once, not once per track.
 class clsCollection {
 public:
     clsCollection() = default;
@@ -36,6 +42,9 @@ public:
     /// The tag object under `key`, or nullptr when no entry has that key.
     clsID3* item(const QString& key);
     const clsID3* item(const QString& key) const;
+    /// The tag object under the key of that number (`ItemKeyNumber`), or
+    /// nullptr.
+    const clsID3* itemNumbered(qint64 number) const { return byNumber(number); }
 
     /// The key at a 0-based position of insertion order; "" when out of range.
     QString key(int position) const;
@@ -46,7 +55,7 @@ public:
     /// still sort after every key issued before.
     void RemoveAll();
 
-    int Count() const { return int(m_byNumber.size()); }
+    int Count() const { return int(m_entries.size() - size_t(m_holes)); }
     bool Exists(const QString& key) const;
     QStringList Keys() const;
     QList<clsID3*> Items() const;
@@ -81,7 +90,10 @@ private:
     };
 
     qint64 issueNumber() const;
+    /// The index in `m_entries` of the live entry with that number, or -1.
+    qsizetype indexOfNumber(qint64 number) const;
     clsID3* byNumber(qint64 number) const;
+    void shareRepeatedTexts(clsID3& tags);
     clsID3& addEntry(qint64 number, const QString& path);
     clsID3& fileEntry(qint64 number, std::unique_ptr<clsID3> tags);
     /// The slot of `path` in the path table, or null when that path is
@@ -89,11 +101,13 @@ private:
     qint64* newPathSlot(const QString& path);
     void compact() const;
 
-    // Insertion order; a removed entry leaves a hole (null `tags`) until
-    // the next positional access closes the holes.
+    // Insertion order, which is also ascending key number order; a removed
+    // entry leaves a hole (null `tags`) until the next positional access
+    // closes the holes. The last entry is never a hole, so a number issued
+    // again is always greater than every number in here.
     mutable std::vector<Entry> m_entries;
-    mutable QHash<qint64, qsizetype> m_byNumber;  // key number -> index in m_entries
     mutable qsizetype m_holes = 0;
     QHash<HashedPath, qint64> m_byPath;  // Filename -> key number
-    qint64 m_lastIssued = -1;         // -1: no key issued yet
+    QSet<QString> m_sharedTexts;         // one copy of each repeated tag text
+    qint64 m_lastIssued = -1;            // -1: no key issued yet
 };
