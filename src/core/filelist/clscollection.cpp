@@ -26,16 +26,19 @@ qint64 clsCollection::issueNumber() const
 clsID3& clsCollection::Add(const QString& path)
 {
     const qint64 number = issueNumber();
-    m_byPath.insert(path, number);
+    const HashedPath key(path);
+    pathPart(key).insert(key, number);
     return addEntry(number, path);
 }
 
 qint64* clsCollection::newPathSlot(const QString& path)
 {
     // One hash lookup serves both the duplicate test and the filing.
-    const qsizetype before = m_byPath.size();
-    qint64& filed = m_byPath[path];
-    if (m_byPath.size() == before) {
+    const HashedPath key(path);
+    PathTable& part = pathPart(key);
+    const qsizetype before = part.size();
+    qint64& filed = part[key];
+    if (part.size() == before) {
         const clsID3* holder = byNumber(filed);
         if (holder && holder->Filename() == path)
             return nullptr;
@@ -135,9 +138,11 @@ bool clsCollection::Remove(const QString& key)
     if (index < 0)
         return false;
     Entry& entry = m_entries[size_t(index)];
-    const auto byPath = m_byPath.find(entry.tags->Filename());
-    if (byPath != m_byPath.end() && *byPath == entry.number)
-        m_byPath.erase(byPath);
+    const HashedPath filed(entry.tags->Filename());
+    PathTable& part = pathPart(filed);
+    const auto byPath = part.find(filed);
+    if (byPath != part.end() && *byPath == entry.number)
+        part.erase(byPath);
     entry.tags.reset();
     ++m_holes;
     // No hole at the end: the newest number, issued again, must sort last.
@@ -151,7 +156,8 @@ bool clsCollection::Remove(const QString& key)
 void clsCollection::RemoveAll()
 {
     m_entries.clear();
-    m_byPath.clear();
+    for (PathTable& part : m_byPath)
+        part.clear();
     m_sharedTexts.clear();
     m_holes = 0;
 }
@@ -199,8 +205,10 @@ QString clsCollection::lastIssuedKey() const
 
 QString clsCollection::keyOfPath(const QString& path) const
 {
-    const auto found = m_byPath.constFind(path);
-    if (found == m_byPath.cend())
+    const HashedPath key(path);
+    const PathTable& part = pathPart(key);
+    const auto found = part.constFind(key);
+    if (found == part.cend())
         return {};
     // An entry renamed without `pathChanged` must not block its old path.
     const clsID3* tags = byNumber(*found);
@@ -218,8 +226,11 @@ void clsCollection::pathChanged(const QString& key, const QString& oldPath)
     const clsID3* tags = byNumber(number);
     if (!tags)
         return;
-    const auto old = m_byPath.find(oldPath);
-    if (old != m_byPath.end() && *old == number)
-        m_byPath.erase(old);
-    m_byPath.insert(tags->Filename(), number);
+    const HashedPath oldKey(oldPath);
+    PathTable& oldPart = pathPart(oldKey);
+    const auto old = oldPart.find(oldKey);
+    if (old != oldPart.end() && *old == number)
+        oldPart.erase(old);
+    const HashedPath newKey(tags->Filename());
+    pathPart(newKey).insert(newKey, number);
 }

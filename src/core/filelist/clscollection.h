@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -76,13 +77,22 @@ private:
     // A path with its hash worked out once: growing the table and probing
     // it compare the stored hashes, not the texts spread over the heap.
     struct HashedPath {
-        HashedPath(const QString& text) : path(text), hash(qHash(text)) {}
+        explicit HashedPath(const QString& text) : path(text), hash(qHash(text)) {}
         bool operator==(const HashedPath& other) const { return hash == other.hash && path == other.path; }
         friend size_t qHash(const HashedPath& key, size_t seed = 0) noexcept { return key.hash ^ seed; }
 
         QString path;
         size_t hash;
     };
+
+    using PathTable = QHash<HashedPath, qint64>;  // Filename -> key number
+    // The path index comes in parts chosen by the path's hash: growing a
+    // part rehashes only its share, so a load of a million files never
+    // stops for one rehash of them all.
+    static constexpr int kPathParts = 64;
+    PathTable& pathPart(const HashedPath& path) { return m_byPath[partOf(path)]; }
+    const PathTable& pathPart(const HashedPath& path) const { return m_byPath[partOf(path)]; }
+    static size_t partOf(const HashedPath& path) { return path.hash >> (sizeof(size_t) * 8 - 6); }
 
     struct Entry {
         qint64 number;
@@ -107,7 +117,7 @@ private:
     // again is always greater than every number in here.
     mutable std::vector<Entry> m_entries;
     mutable qsizetype m_holes = 0;
-    QHash<HashedPath, qint64> m_byPath;  // Filename -> key number
+    std::array<PathTable, kPathParts> m_byPath;
     QSet<QString> m_sharedTexts;         // one copy of each repeated tag text
     qint64 m_lastIssued = -1;            // -1: no key issued yet
 };
