@@ -158,6 +158,12 @@ int main(int argc, char** argv)
         Settle();
         const double seconds = double(clock.nsecsElapsed()) / 1e9;
         Report("tag run", clock, QStringLiteral("%1 files/s (run and panel refresh)").arg(rows / seconds, 0, 'f', 0));
+        // The run's own clock, as the command line prints it.
+        QFile record(programFolder.filePath(QStringLiteral("tempsummary.bak")));
+        if (record.open(QIODevice::ReadOnly)) {
+            const QList<QByteArray> lines = record.readAll().trimmed().split('\n');
+            std::printf("run record     %s\n", lines.last().trimmed().constData());
+        }
         clock.start();
         window.RefreshSelectionPanels(0);
         Report("panel refresh", clock);
