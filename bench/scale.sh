@@ -22,16 +22,17 @@ t = time.perf_counter(); subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL,
 print("%.2f" % (time.perf_counter() - t))' "$@"
 }
 
-# text_bytes TSV: the average bytes per file of the path and the tag texts as
-# held in memory (UTF-16, two bytes a character).
+# text_bytes TSV: the average bytes per file of the path, then of the path and
+# the tag texts, as held in memory (UTF-16, two bytes a character).
 text_bytes() {
   python3 -c 'import sys
-n = total = 0
+n = paths = total = 0
 for line in open(sys.argv[1], encoding="latin-1"):
     fields = line.rstrip("\n").split("\t")
+    paths += 2 * len(fields[0])
     total += 2 * sum(len(f) for f in fields)
     n += 1
-print("%.0f" % (total / n))' "$1"
+print("%.0f %.0f" % (paths / n, total / n))' "$1"
 }
 
 empty=$BENCH_ROOT/empty-folder
@@ -50,18 +51,25 @@ for n in "$@"; do
   floor=$(python3 bench/timeit.py "$runs" build/bench/floor_read "$root")
   cli=$(python3 bench/timeit.py "$runs" "$CLI" show --json "$root")
   cli_kb=$(peak_kb "$CLI" show --json "$root")
-  texts=$(text_bytes "$root.expected.tsv")
+  read -r path_bytes texts <<< "$(text_bytes "$root.expected.tsv")"
   echo "== $n files"
   echo "  floor:                  $floor"
   echo "  show --json:            $cli"
   echo "  ratio to the floor:     $(ratio "$cli" "$floor")"
-  echo "  show --json peak RSS:   $((cli_kb / 1024)) MB; per file $(( (cli_kb - base_kb) * 1024 / n )) bytes," \
-       "path and tag texts $texts bytes, beyond them $(( (cli_kb - base_kb) * 1024 / n - texts )) bytes"
+  # show --json prints each file and drops it, keeping only its path for the
+  # duplicate test: what it holds beyond the texts is beyond the path.
+  per_file=$(( (cli_kb - base_kb) * 1024 / n ))
+  echo "  show --json peak RSS:   $((cli_kb / 1024)) MB; per file $per_file bytes, of which the path" \
+       "$path_bytes bytes and beyond it $((per_file - path_bytes)) bytes (tag texts are not kept)"
   echo "  window (lorvane-window-bench, offscreen):"
   QT_QPA_PLATFORM=offscreen build/lorvane-window-bench "$root" 2>/dev/null | sed 's/^/    /' > "$BENCH_ROOT/window-$n.txt"
   cat "$BENCH_ROOT/window-$n.txt"
   win_mb=$(awk '/peak RSS/ { for (i = 1; i <= NF; ++i) if ($i == "RSS") v = $(i + 1) } END { print v }' "$BENCH_ROOT/window-$n.txt")
   win_base=$(awk '/window shown/ { print $(NF - 1) }' "$BENCH_ROOT/window-$n.txt")
-  echo "  window peak RSS:        $win_mb MB; per file beyond the shown window" \
-       "$(python3 -c "print('%.0f' % (($win_mb - $win_base) * 1048576 / $n))") bytes"
+  load_mb=$(awk '$1 == "load" { for (i = 1; i <= NF; ++i) if ($i == "RSS") print $(i + 1) }' "$BENCH_ROOT/window-$n.txt")
+  echo "  window peak RSS:        $win_mb MB (after the load $load_mb MB); per file loaded, beyond the shown" \
+       "window $(python3 -c "print('%.0f' % (($load_mb - $win_base) * 1048576 / $n))") bytes, of which path and" \
+       "tag texts $texts bytes (repeated texts are kept once)"
+  win_load=$(awk '$1 == "load" { print $2 }' "$BENCH_ROOT/window-$n.txt")
+  echo "  window load / show --json: $(python3 -c "print('%.2f' % ($win_load / float('${cli#median }'.split()[0])))")"
 done

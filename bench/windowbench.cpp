@@ -85,17 +85,26 @@ public:
     {
         m_timer.setInterval(5);
         QObject::connect(&m_timer, &QTimer::timeout, [this] {
-            m_longest = std::max(m_longest, m_sinceLast.restart());
+            const qint64 gap = m_sinceLast.restart();
+            if (gap > m_longest) {
+                m_longest = gap;
+                m_longestEndedAt = m_sinceStart.elapsed();
+            }
         });
         m_sinceLast.start();
+        m_sinceStart.start();
         m_timer.start();
     }
     qint64 longestMs() const { return m_longest; }
+    /// When the longest wait ended, in milliseconds from the start.
+    qint64 longestEndedAtMs() const { return m_longestEndedAt; }
 
 private:
     QTimer m_timer;
     QElapsedTimer m_sinceLast;
+    QElapsedTimer m_sinceStart;
     qint64 m_longest = 0;
+    qint64 m_longestEndedAt = 0;
 };
 
 } // namespace
@@ -131,15 +140,21 @@ int main(int argc, char** argv)
 
     QElapsedTimer clock;
     qint64 longestStall = 0;
+    qint64 longestStallEnd = 0;
     {
         StallWatch stalls;
         clock.start();
         window.OpenFolder(false);
         Settle();
         longestStall = stalls.longestMs();
+        longestStallEnd = stalls.longestEndedAtMs();
     }
     const int rows = window.fileList().view()->model()->rowCount();
-    Report("load", clock, QStringLiteral("%1 rows, longest wait for the event loop %2 ms").arg(rows).arg(longestStall));
+    Report("load", clock,
+           QStringLiteral("%1 rows, longest wait for the event loop %2 ms (ended %3 s in)")
+               .arg(rows)
+               .arg(longestStall)
+               .arg(double(longestStallEnd) / 1000.0, 0, 'f', 2));
 
     clock.start();
     window.fileList().selectAllItems();
