@@ -41,11 +41,13 @@ TEST_F(FileListRowIndex, FollowsSortingRemovalAndReusedKeys)
     ASSERT_EQ(again, keys[4]);
     expectRowsFoundByKey();
 
-    // The oldest file goes: the lowest key is no longer listed.
+    // A file from the middle goes, then the oldest: neither key is listed.
+    list->removeItem(keys[2]);
+    expectRowsFoundByKey({keys[2]});
     list->removeItem(keys[0]);
-    expectRowsFoundByKey({keys[0]});
+    expectRowsFoundByKey({keys[0], keys[2]});
     const QString added = list->addFile(writeMp3(u"g.mp3"_qs));
-    expectRowsFoundByKey({keys[0]});
+    expectRowsFoundByKey({keys[0], keys[2]});
     EXPECT_EQ(list->rowOfKey(added), list->count() - 1);
     EXPECT_EQ(list->rowOfKey(u"K9999999"_qs), -1);
     EXPECT_EQ(list->rowOfKey(u"not a key"_qs), -1);
