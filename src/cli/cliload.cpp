@@ -51,8 +51,9 @@ void NoteUndecodableArguments(int argc, const char* const* argv)
     }
 }
 
-bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const CliFileAdded& added,
-                  LoadReport* report)
+namespace {
+
+QStringList decodablePaths(const QStringList& paths)
 {
     QStringList decodable;
     for (const QString& path : paths) {
@@ -61,21 +62,65 @@ bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const Cli
         else
             decodable.append(path);
     }
+    return decodable;
+}
 
-    FileLoader loader(collection);
-    const bool showProgress = StderrIsTerminal();
-    if (showProgress || added) {
-        loader.setAddedCallback([&collection, &added, showProgress](const QString&, clsID3& tags) {
-            if (added)
-                added(tags);
-            if (showProgress && collection.Count() % 250 == 0)
-                PrintErr(QStringLiteral("\rLoading... %1 files").arg(collection.Count()));
-        });
+/// Counts the files as they come and shows the count on a terminal.
+class ProgressLine {
+public:
+    ProgressLine() : m_shown(StderrIsTerminal()) {}
+    bool shown() const { return m_shown; }
+    void fileAdded()
+    {
+        if (m_shown && ++m_count % 250 == 0)
+            PrintErr(QStringLiteral("\rLoading... %1 files").arg(m_count));
     }
-    loader.load(decodable);
-    if (showProgress && collection.Count() >= 250)
-        PrintErr(QStringLiteral("\r\x1b[K"));
+    ~ProgressLine()
+    {
+        if (m_shown && m_count >= 250)
+            PrintErr(QStringLiteral("\r\x1b[K"));
+    }
+
+private:
+    bool m_shown;
+    int m_count = 0;
+};
+
+} // namespace
+
+bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const CliFileAdded& added,
+                  LoadReport* report)
+{
+    const QStringList decodable = decodablePaths(paths);
+    FileLoader loader(collection);
+    {
+        ProgressLine progress;
+        if (progress.shown() || added) {
+            loader.setAddedCallback([&added, &progress](const QString&, clsID3& tags) {
+                if (added)
+                    added(tags);
+                progress.fileAdded();
+            });
+        }
+        loader.load(decodable);
+    }
     if (report)
         *report = loader.report();
+    return printWarnings(loader.report()) && decodable.size() == paths.size();
+}
+
+bool PassCliPathsOn(const QStringList& paths, const CliFileAdded& each)
+{
+    const QStringList decodable = decodablePaths(paths);
+    clsCollection nothingFiled;
+    FileLoader loader(nothingFiled);
+    {
+        ProgressLine progress;
+        loader.setPassOn([&each, &progress](const clsID3& tags) {
+            each(tags);
+            progress.fileAdded();
+        });
+        loader.load(decodable);
+    }
     return printWarnings(loader.report()) && decodable.size() == paths.size();
 }

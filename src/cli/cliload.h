@@ -21,6 +21,12 @@ using CliFileAdded = std::function<void(const clsID3& tags)>;
 bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const CliFileAdded& added = {},
                   LoadReport* report = nullptr);
 
+/// `LoadCliPaths` for a command that only passes each file on: `each` sees
+/// every new file's tag object in load order, which is dropped afterwards
+/// (only the paths are kept, for the duplicate test). Memory stays small
+/// however many files are named.
+bool PassCliPathsOn(const QStringList& paths, const CliFileAdded& each);
+
 /// Notes which of the program's arguments are not valid UTF-8. Qt shows
 /// their bad bytes as U+FFFD, so such a name reaches no file; noted here,
 /// `LoadCliPaths` can say why instead of calling it missing.

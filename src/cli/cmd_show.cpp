@@ -41,10 +41,9 @@ int runShow(const QStringList& arguments)
             block.truncate(0); // keeps the capacity, unlike clear()
         }
     };
-    // The process ends with this command: the tag objects stay until the
-    // system reclaims the memory at once, rather than being freed one by one.
-    static clsCollection* const collection = new clsCollection;
-    const bool loadedAll = LoadCliPaths(parsed.paths, *collection, printLine);
+    // A file's line is all that is needed of it: it is printed and dropped,
+    // so a million files cost their paths, not their tag objects.
+    const bool loadedAll = PassCliPathsOn(parsed.paths, printLine);
     PrintOutBytes(block);
     return loadedAll ? ExitOk : ExitSomeFailed;
 }

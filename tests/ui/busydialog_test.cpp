@@ -176,6 +176,34 @@ TEST_F(BusyDialogTest, PauseHoldsTheRunAndResumeGoesOn)
     EXPECT_FALSE(dialog.isPaused());
 }
 
+TEST_F(BusyDialogTest, WhilePausedTheLinesShowWhereTheRunHolds)
+{
+    frmBusyDialog dialog(prompter, &owner);
+    QString fileLine, newPathLine;
+    int progress = -1;
+    BatchRun run(items(4), [&](const QString& item) {
+        if (item.endsWith(u"file1.mp3")) {
+            child<QPushButton>(dialog, "cmdPause")->click();
+            // What the user sees while the run holds after this file.
+            QTimer::singleShot(50, &dialog, [&] {
+                fileLine = child<QLabel>(dialog, "lblFile")->text();
+                newPathLine = child<QLabel>(dialog, "lblFile2")->text();
+                progress = child<QProgressBar>(dialog, "prgBar")->value();
+                child<QPushButton>(dialog, "cmdPause")->click();
+            });
+        }
+        FileOutcome outcome = ok(item);
+        outcome.newPath = item + u".moved"_s;
+        return outcome;
+    }, sink);
+    dialog.showEx(run, frmBusyDialog::RenameRun);
+    EXPECT_EQ(fileLine, u"/music/file1.mp3"_s);
+    EXPECT_EQ(newPathLine, u"/music/file1.mp3.moved"_s);
+    EXPECT_EQ(progress, 2);
+    EXPECT_EQ(child<QLabel>(dialog, "lblFile")->text(), u"/music/file3.mp3"_s);
+    EXPECT_EQ(child<QProgressBar>(dialog, "prgBar")->value(), 4);
+}
+
 // Abort, Esc and the close box all ask before stopping a run.
 struct AbortWay {
     const char* name;

@@ -2,27 +2,43 @@
 
 #include "core/filelist/itemkey.h"
 
+#include <algorithm>
+
+namespace {
+
+// Texts that many files of a collection hold alike. Titles seldom repeat:
+// a table entry for every title would cost more than it saves.
+QString clsID3::* const kRepeatingTexts[] = {
+    &clsID3::Artist,   &clsID3::Album,          &clsID3::Year,      &clsID3::TrackNumber, &clsID3::Genre,
+    &clsID3::Comments, &clsID3::OriginalArtist, &clsID3::Composer, &clsID3::Copyright,   &clsID3::EncodedBy,
+};
+
+} // namespace
+
 qint64 clsCollection::issueNumber() const
 {
     // The last issued number is used again when its entry has gone (the
     // newest file was removed, or the list was emptied); otherwise the next.
     const qint64 number = m_lastIssued < 0 ? 0 : m_lastIssued;
-    return m_byNumber.contains(number) ? number + 1 : number;
+    return indexOfNumber(number) >= 0 ? number + 1 : number;
 }
 
 clsID3& clsCollection::Add(const QString& path)
 {
     const qint64 number = issueNumber();
-    m_byPath.insert(path, number);
+    const HashedPath key(path);
+    pathPart(key).insert(key, number);
     return addEntry(number, path);
 }
 
 qint64* clsCollection::newPathSlot(const QString& path)
 {
     // One hash lookup serves both the duplicate test and the filing.
-    const qsizetype before = m_byPath.size();
-    qint64& filed = m_byPath[path];
-    if (m_byPath.size() == before) {
+    const HashedPath key(path);
+    PathTable& part = pathPart(key);
+    const qsizetype before = part.size();
+    qint64& filed = part[key];
+    if (part.size() == before) {
         const clsID3* holder = byNumber(filed);
         if (holder && holder->Filename() == path)
             return nullptr;
@@ -58,16 +74,39 @@ clsID3& clsCollection::addEntry(qint64 number, const QString& path)
 clsID3& clsCollection::fileEntry(qint64 number, std::unique_ptr<clsID3> tags)
 {
     clsID3& added = *tags;
-    m_byNumber.insert(number, qsizetype(m_entries.size()));
+    shareRepeatedTexts(added);
     m_entries.push_back(Entry{number, std::move(tags)});
     m_lastIssued = number;
     return added;
 }
 
+void clsCollection::shareRepeatedTexts(clsID3& tags)
+{
+    for (QString clsID3::* const field : kRepeatingTexts) {
+        QString& text = tags.*field;
+        if (text.isEmpty())
+            continue;
+        const auto shared = m_sharedTexts.constFind(text);
+        if (shared == m_sharedTexts.cend())
+            m_sharedTexts.insert(text);
+        else
+            text = *shared;
+    }
+}
+
+qsizetype clsCollection::indexOfNumber(qint64 number) const
+{
+    const auto found = std::lower_bound(m_entries.begin(), m_entries.end(), number,
+                                        [](const Entry& entry, qint64 wanted) { return entry.number < wanted; });
+    if (found == m_entries.end() || found->number != number || !found->tags)
+        return -1;
+    return found - m_entries.begin();
+}
+
 clsID3* clsCollection::byNumber(qint64 number) const
 {
-    const auto found = m_byNumber.constFind(number);
-    return found == m_byNumber.cend() ? nullptr : m_entries[size_t(*found)].tags.get();
+    const qsizetype index = indexOfNumber(number);
+    return index < 0 ? nullptr : m_entries[size_t(index)].tags.get();
 }
 
 clsID3* clsCollection::item(const QString& key)
@@ -82,7 +121,7 @@ const clsID3* clsCollection::item(const QString& key) const
 
 bool clsCollection::Exists(const QString& key) const
 {
-    return m_byNumber.contains(ItemKeyNumber(key));
+    return indexOfNumber(ItemKeyNumber(key)) >= 0;
 }
 
 QString clsCollection::key(int position) const
@@ -95,24 +134,31 @@ QString clsCollection::key(int position) const
 
 bool clsCollection::Remove(const QString& key)
 {
-    const auto found = m_byNumber.find(ItemKeyNumber(key));
-    if (found == m_byNumber.end())
+    const qsizetype index = indexOfNumber(ItemKeyNumber(key));
+    if (index < 0)
         return false;
-    Entry& entry = m_entries[size_t(*found)];
-    const auto byPath = m_byPath.find(entry.tags->Filename());
-    if (byPath != m_byPath.end() && *byPath == entry.number)
-        m_byPath.erase(byPath);
+    Entry& entry = m_entries[size_t(index)];
+    const HashedPath filed(entry.tags->Filename());
+    PathTable& part = pathPart(filed);
+    const auto byPath = part.find(filed);
+    if (byPath != part.end() && *byPath == entry.number)
+        part.erase(byPath);
     entry.tags.reset();
-    m_byNumber.erase(found);
     ++m_holes;
+    // No hole at the end: the newest number, issued again, must sort last.
+    while (!m_entries.empty() && !m_entries.back().tags) {
+        m_entries.pop_back();
+        --m_holes;
+    }
     return true;
 }
 
 void clsCollection::RemoveAll()
 {
     m_entries.clear();
-    m_byNumber.clear();
-    m_byPath.clear();
+    for (PathTable& part : m_byPath)
+        part.clear();
+    m_sharedTexts.clear();
     m_holes = 0;
 }
 
@@ -126,7 +172,6 @@ void clsCollection::compact() const
             continue;
         if (kept != i)
             m_entries[kept] = std::move(m_entries[i]);
-        m_byNumber[m_entries[kept].number] = qsizetype(kept);
         ++kept;
     }
     m_entries.resize(kept);
@@ -160,8 +205,10 @@ QString clsCollection::lastIssuedKey() const
 
 QString clsCollection::keyOfPath(const QString& path) const
 {
-    const auto found = m_byPath.constFind(path);
-    if (found == m_byPath.cend())
+    const HashedPath key(path);
+    const PathTable& part = pathPart(key);
+    const auto found = part.constFind(key);
+    if (found == part.cend())
         return {};
     // An entry renamed without `pathChanged` must not block its old path.
     const clsID3* tags = byNumber(*found);
@@ -179,8 +226,11 @@ void clsCollection::pathChanged(const QString& key, const QString& oldPath)
     const clsID3* tags = byNumber(number);
     if (!tags)
         return;
-    const auto old = m_byPath.find(oldPath);
-    if (old != m_byPath.end() && *old == number)
-        m_byPath.erase(old);
-    m_byPath.insert(tags->Filename(), number);
+    const HashedPath oldKey(oldPath);
+    PathTable& oldPart = pathPart(oldKey);
+    const auto old = oldPart.find(oldKey);
+    if (old != oldPart.end() && *old == number)
+        oldPart.erase(old);
+    const HashedPath newKey(tags->Filename());
+    pathPart(newKey).insert(newKey, number);
 }

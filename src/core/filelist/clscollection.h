@@ -4,16 +4,23 @@
 
 #include <QHash>
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
+#include <array>
 #include <memory>
 #include <vector>
 
 /// The loaded files: one tag object per file, filed under its item key, in
-/// the order the files were added. Lookups by key and the test whether a
-/// path is already loaded are hash lookups; removal is constant time too
-/// (positions are renumbered lazily, on the next positional access).
+/// the order the files were added. The test whether a path is already loaded
+/// is a hash lookup; a lookup by key is a binary search (keys are issued in
+/// adding order); removal is constant time (positions are renumbered lazily,
+/// on the next positional access).
+///
+/// Tag texts that repeat from file to file (artist, album, year, genre...)
+/// are kept once and shared by the objects that hold them: a large
+/// collection holds each album's texts once, not once per track.
 class clsCollection {
 public:
     clsCollection() = default;
@@ -36,6 +43,9 @@ public:
     /// The tag object under `key`, or nullptr when no entry has that key.
     clsID3* item(const QString& key);
     const clsID3* item(const QString& key) const;
+    /// The tag object under the key of that number (`ItemKeyNumber`), or
+    /// nullptr.
+    const clsID3* itemNumbered(qint64 number) const { return byNumber(number); }
 
     /// The key at a 0-based position of insertion order; "" when out of range.
     QString key(int position) const;
@@ -46,7 +56,7 @@ public:
     /// still sort after every key issued before.
     void RemoveAll();
 
-    int Count() const { return int(m_byNumber.size()); }
+    int Count() const { return int(m_entries.size() - size_t(m_holes)); }
     bool Exists(const QString& key) const;
     QStringList Keys() const;
     QList<clsID3*> Items() const;
@@ -67,7 +77,7 @@ private:
     // A path with its hash worked out once: growing the table and probing
     // it compare the stored hashes, not the texts spread over the heap.
     struct HashedPath {
-        HashedPath(const QString& text) : path(text), hash(qHash(text)) {}
+        explicit HashedPath(const QString& text) : path(text), hash(qHash(text)) {}
         bool operator==(const HashedPath& other) const { return hash == other.hash && path == other.path; }
         friend size_t qHash(const HashedPath& key, size_t seed = 0) noexcept { return key.hash ^ seed; }
 
@@ -75,13 +85,25 @@ private:
         size_t hash;
     };
 
+    using PathTable = QHash<HashedPath, qint64>;  // Filename -> key number
+    // The path index comes in parts chosen by the path's hash: growing a
+    // part rehashes only its share, so a load of a million files never
+    // stops for one rehash of them all.
+    static constexpr int kPathParts = 64;
+    PathTable& pathPart(const HashedPath& path) { return m_byPath[partOf(path)]; }
+    const PathTable& pathPart(const HashedPath& path) const { return m_byPath[partOf(path)]; }
+    static size_t partOf(const HashedPath& path) { return path.hash >> (sizeof(size_t) * 8 - 6); }
+
     struct Entry {
         qint64 number;
         std::unique_ptr<clsID3> tags;
     };
 
     qint64 issueNumber() const;
+    /// The index in `m_entries` of the live entry with that number, or -1.
+    qsizetype indexOfNumber(qint64 number) const;
     clsID3* byNumber(qint64 number) const;
+    void shareRepeatedTexts(clsID3& tags);
     clsID3& addEntry(qint64 number, const QString& path);
     clsID3& fileEntry(qint64 number, std::unique_ptr<clsID3> tags);
     /// The slot of `path` in the path table, or null when that path is
@@ -89,11 +111,13 @@ private:
     qint64* newPathSlot(const QString& path);
     void compact() const;
 
-    // Insertion order; a removed entry leaves a hole (null `tags`) until
-    // the next positional access closes the holes.
+    // Insertion order, which is also ascending key number order; a removed
+    // entry leaves a hole (null `tags`) until the next positional access
+    // closes the holes. The last entry is never a hole, so a number issued
+    // again is always greater than every number in here.
     mutable std::vector<Entry> m_entries;
-    mutable QHash<qint64, qsizetype> m_byNumber;  // key number -> index in m_entries
     mutable qsizetype m_holes = 0;
-    QHash<HashedPath, qint64> m_byPath;  // Filename -> key number
-    qint64 m_lastIssued = -1;         // -1: no key issued yet
+    std::array<PathTable, kPathParts> m_byPath;
+    QSet<QString> m_sharedTexts;         // one copy of each repeated tag text
+    qint64 m_lastIssued = -1;            // -1: no key issued yet
 };

@@ -114,7 +114,7 @@ void FileLoader::addCleanPath(const QString& cleanPath, bool knownFile)
 
 void FileLoader::queueMp3(const QString& cleanPath)
 {
-    if (m_queuedPaths.contains(cleanPath) || m_collection.containsPath(cleanPath)) {
+    if (m_queuedPaths.contains(cleanPath) || loaded(cleanPath)) {
         ++m_report.duplicates;
         return;
     }
@@ -133,6 +133,10 @@ void FileLoader::fileOldest()
         return;
     std::unique_ptr<clsID3> read = m_readAhead.takeOldest();
     m_queuedPaths.remove(read->Filename());
+    if (m_passOn) {
+        passOn(std::move(read));
+        return;
+    }
     // The added callback may have loaded the same path meanwhile.
     clsID3* tags = m_collection.AdoptNew(std::move(read));
     if (!tags) {
@@ -142,6 +146,23 @@ void FileLoader::fileOldest()
     ++m_report.added;
     if (m_added)
         m_added(m_collection.lastIssuedKey(), *tags);
+}
+
+bool FileLoader::loaded(const QString& cleanPath) const
+{
+    return m_passedPaths.contains(cleanPath) || m_collection.containsPath(cleanPath);
+}
+
+void FileLoader::passOn(std::unique_ptr<clsID3> read)
+{
+    // The path's text is shared with the object: keeping it copies nothing.
+    if (loaded(read->Filename())) {
+        ++m_report.duplicates;
+        return;
+    }
+    m_passedPaths.insert(read->Filename());
+    ++m_report.added;
+    m_passOn(*read);
 }
 
 void FileLoader::fileAll()

@@ -54,6 +54,13 @@ public:
     explicit FileLoader(clsCollection& collection) : m_collection(collection) {}
 
     void setAddedCallback(AddedCallback callback) { m_added = std::move(callback); }
+    /// Called with each new file's tag object instead of filing it in the
+    /// collection: the object is dropped after the call, and only its path
+    /// is kept, for the duplicate test. The file counts as added. For a
+    /// reader that passes each file on in load order (printing it) and need
+    /// not hold a whole large load in memory.
+    using PassOn = std::function<void(const clsID3& tags)>;
+    void setPassOn(PassOn callback) { m_passOn = std::move(callback); }
     void setStopCheck(StopCheck check) { m_stop = std::move(check); }
 
     /// Loads paths given by the user, in order: a folder is scanned, a file
@@ -80,6 +87,8 @@ private:
     bool stopRequested();
     void queueMp3(const QString& cleanPath);
     void fileOldest();
+    void passOn(std::unique_ptr<clsID3> read);
+    bool loaded(const QString& cleanPath) const;
     /// Files every file read ahead, unless the load is stopped first.
     void fileAll();
     void addCleanPath(const QString& cleanPath, bool knownFile);
@@ -88,6 +97,8 @@ private:
 
     clsCollection& m_collection;
     AddedCallback m_added;
+    PassOn m_passOn;
+    QSet<QString> m_passedPaths;  // passed on, not filed
     StopCheck m_stop;
     QSet<QString> m_playlistsSeen;
     LoadReport m_report;

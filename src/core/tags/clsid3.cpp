@@ -9,6 +9,12 @@
 
 #include <algorithm>
 
+const MpegFacts& clsID3::mpegFacts() const
+{
+    static const MpegFacts unread;
+    return m_facts.held ? *m_facts.held : unread;
+}
+
 void clsID3::setFilename(const QString& path)
 {
     m_filename = path;
@@ -49,8 +55,10 @@ bool clsID3::UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError*
 
 bool clsID3::ReadMPEGInfo()
 {
-    m_mpegInfoRead = true;
-    return ReadMpegFactsOf(m_filename, m_facts);
+    // A second read overwrites only what the file yields: the same object.
+    if (!m_facts.held)
+        m_facts.held = std::make_unique<MpegFacts>();
+    return ReadMpegFactsOf(m_filename, *m_facts.held);
 }
 
 void clsID3::ClearTagFields()

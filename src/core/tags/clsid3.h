@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <memory>
+
 /// The tag object of one MP3 file: its path, the eleven tag fields read from
 /// its ID3v1 and ID3v2 tags, and, on demand, its MPEG stream facts. It keeps
 /// no file open between calls.
@@ -34,19 +36,20 @@ public:
     /// Reads the stream facts; false when no frame was found.
     bool ReadMPEGInfo();
     /// True once `ReadMPEGInfo` has run on this object.
-    bool mpegInfoRead() const { return m_mpegInfoRead; }
-    const MpegFacts& mpegFacts() const { return m_facts; }
+    bool mpegInfoRead() const { return m_facts.held != nullptr; }
+    /// The facts last read; before `ReadMPEGInfo` the defaults of `MpegFacts`.
+    const MpegFacts& mpegFacts() const;
 
-    double Length() const { return m_facts.Length; }
-    int Bitrate() const { return m_facts.Bitrate; }
-    int Frequency() const { return m_facts.Frequency; }
-    short MPEGLayer() const { return m_facts.MPEGLayer; }
-    const QString& MPEGVersion() const { return m_facts.MPEGVersion; }
-    const QString& ChannelMode() const { return m_facts.ChannelMode; }
-    int ID3v1Version() const { return m_facts.ID3v1Version; }
-    int ID3v2Version() const { return m_facts.ID3v2Version; }
+    double Length() const { return mpegFacts().Length; }
+    int Bitrate() const { return mpegFacts().Bitrate; }
+    int Frequency() const { return mpegFacts().Frequency; }
+    short MPEGLayer() const { return mpegFacts().MPEGLayer; }
+    const QString& MPEGVersion() const { return mpegFacts().MPEGVersion; }
+    const QString& ChannelMode() const { return mpegFacts().ChannelMode; }
+    int ID3v1Version() const { return mpegFacts().ID3v1Version; }
+    int ID3v2Version() const { return mpegFacts().ID3v2Version; }
     /// "VBR" when the bit rate came from a VBR header, otherwise "CBR".
-    QString Encoding() const { return m_facts.vbr ? QStringLiteral("VBR") : QStringLiteral("CBR"); }
+    QString Encoding() const { return mpegFacts().vbr ? QStringLiteral("VBR") : QStringLiteral("CBR"); }
 
     /// Sets the eleven tag fields to "".
     void ClearTagFields();
@@ -55,7 +58,27 @@ public:
     static int GetGenreIndex(const QString& GenreName);
 
 private:
+    // Stream facts made by the first `ReadMPEGInfo`: most objects of a
+    // large list never have them read, and need not carry room for them. A
+    // copy of the tag object gets its own copy of them.
+    struct LazyFacts {
+        LazyFacts() = default;
+        LazyFacts(const LazyFacts& other) : held(copyOf(other)) {}
+        LazyFacts& operator=(const LazyFacts& other)
+        {
+            if (this != &other)
+                held = copyOf(other);
+            return *this;
+        }
+        LazyFacts(LazyFacts&&) noexcept = default;
+        LazyFacts& operator=(LazyFacts&&) noexcept = default;
+        static std::unique_ptr<MpegFacts> copyOf(const LazyFacts& other)
+        {
+            return other.held ? std::make_unique<MpegFacts>(*other.held) : nullptr;
+        }
+        std::unique_ptr<MpegFacts> held;
+    };
+
     QString m_filename;
-    MpegFacts m_facts;
-    bool m_mpegInfoRead = false;
+    LazyFacts m_facts;
 };

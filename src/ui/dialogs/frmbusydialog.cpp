@@ -162,14 +162,19 @@ void frmBusyDialog::showEx(BatchRun& run, int bMode, BatchRun::FileFinished afte
     m_done = false;
     m_prgBar->setRange(0, int(qMin<qsizetype>(run.count(), INT_MAX)));
 
+    // Per file only the latest state is noted; the lines and the bar show it
+    // at the end of each slice, right before the window paints. Shortening
+    // a path to the line's width costs more than tagging a small file.
+    m_latest = {};
+    m_shown = {};
     run.onFileStarted([this](qsizetype index, qsizetype, const QString& path) {
-        m_prgBar->setValue(int(index));
-        showFileLine(m_lblFile, path);
+        m_latest.done = index;
+        m_latest.file = path;
     });
     run.onFileFinished([this](qsizetype index, qsizetype count, const FileOutcome& outcome) {
-        m_prgBar->setValue(int(index + 1));
+        m_latest.done = index + 1;
         if (m_mode == RenameRun)
-            showFileLine(m_lblFile2, outcome.newPath);
+            m_latest.newPath = outcome.newPath;
         if (m_afterFile)
             m_afterFile(index, count, outcome);
     });
@@ -207,12 +212,23 @@ void frmBusyDialog::driveRun()
         more = m_run->step();
     } while (more && !m_paused && !m_done && slice.elapsed() < kSliceMs);
     m_driving = false;
+    showLatest();
     if (!more) {
         endRun();
         accept();
         return;
     }
     scheduleRun();
+}
+
+void frmBusyDialog::showLatest()
+{
+    m_prgBar->setValue(int(qMin<qsizetype>(m_latest.done, INT_MAX)));
+    if (m_latest.file != m_shown.file)
+        showFileLine(m_lblFile, m_latest.file);
+    if (m_latest.newPath != m_shown.newPath)
+        showFileLine(m_lblFile2, m_latest.newPath);
+    m_shown = m_latest;
 }
 
 void frmBusyDialog::endRun()

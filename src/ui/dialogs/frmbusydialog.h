@@ -63,6 +63,7 @@ private:
     void driveRun();
     void endRun();
     void showFileLine(QLabel* label, const QString& text);
+    void showLatest();
 
     Prompter& m_prompter;
     int m_mode = TagRun;
@@ -72,6 +73,14 @@ private:
     BatchRun::FileFinished m_afterFile;
     bool m_runEnded = false;
     bool m_driving = false;
+    // What the run has reached, and what the lines and the bar show.
+    struct RunState {
+        qsizetype done = 0;
+        QString file;
+        QString newPath;
+    };
+    RunState m_latest;
+    RunState m_shown;
 
     QLabel* m_pctHeader = nullptr;
     QLabel* m_lblAction = nullptr;

@@ -32,7 +32,7 @@ const clsID3* FileListModel::tagAt(int row) const
 {
     if (row < 0 || row >= int(m_rows.size()))
         return nullptr;
-    return m_collection.item(m_rows[size_t(row)].key);
+    return m_collection.itemNumbered(m_rows[size_t(row)].number);
 }
 
 QVariant FileListModel::data(const QModelIndex& index, int role) const
@@ -86,7 +86,7 @@ QIcon FileListModel::iconFor(const QString& path) const
 
 void FileListModel::appendKey(const QString& key)
 {
-    m_pending.push_back({key});
+    m_pending.push_back({ItemKeyNumber(key)});
     if (!m_flushQueued) {
         m_flushQueued = true;
         QTimer::singleShot(0, this, &FileListModel::flushPending);
@@ -100,13 +100,13 @@ void FileListModel::flushPending()
         return;
     const int first = int(m_rows.size());
     beginInsertRows({}, first, first + int(m_pending.size()) - 1);
-    m_rows.reserve(m_rows.size() + m_pending.size());
-    for (Row& row : m_pending) {
-        if (m_rowIndexValid)
-            m_rowOfKey.insert(row.key, int(m_rows.size()));
-        m_rows.push_back(std::move(row));
-    }
+    // No exact reserve here: a load flushes many times, and growing to the
+    // exact size each time would move every row on every flush.
+    m_rows.insert(m_rows.end(), m_pending.begin(), m_pending.end());
     m_pending.clear();
+    if (m_rowIndexValid)
+        for (size_t row = size_t(first); row < m_rows.size(); ++row)
+            indexRow(row);
     endInsertRows();
 }
 
@@ -114,23 +114,49 @@ QString FileListModel::keyAt(int row) const
 {
     if (row < 0 || row >= int(m_rows.size()))
         return {};
-    return m_rows[size_t(row)].key;
+    return ItemKeyOf(m_rows[size_t(row)].number);
+}
+
+void FileListModel::indexRow(size_t row) const
+{
+    const qint64 number = m_rows[row].number;
+    if (m_rowOfNumber.empty())
+        m_rowIndexBase = number;
+    if (number < m_rowIndexBase) {
+        // Only a rebuild after rows were removed or reordered starts above
+        // a later row's number; then the index grows at its front.
+        m_rowOfNumber.insert(m_rowOfNumber.begin(), size_t(m_rowIndexBase - number), -1);
+        m_rowIndexBase = number;
+    }
+    const size_t slot = size_t(number - m_rowIndexBase);
+    if (slot >= m_rowOfNumber.size())
+        m_rowOfNumber.resize(slot + 1, -1);
+    m_rowOfNumber[slot] = int(row);
 }
 
 void FileListModel::rebuildRowIndex() const
 {
-    m_rowOfKey.clear();
-    m_rowOfKey.reserve(qsizetype(m_rows.size()));
+    m_rowOfNumber.clear();
+    if (!m_rows.empty()) {
+        const auto [lowest, highest] = std::minmax_element(
+            m_rows.begin(), m_rows.end(), [](const Row& a, const Row& b) { return a.number < b.number; });
+        m_rowIndexBase = lowest->number;
+        m_rowOfNumber.assign(size_t(highest->number - lowest->number + 1), -1);
+    }
     for (size_t row = 0; row < m_rows.size(); ++row)
-        m_rowOfKey.insert(m_rows[row].key, int(row));
+        indexRow(row);
     m_rowIndexValid = true;
 }
 
 int FileListModel::rowOfKey(const QString& key) const
 {
+    const qint64 number = ItemKeyNumber(key);
+    if (number < 0)
+        return -1;
     if (!m_rowIndexValid)
         rebuildRowIndex();
-    return m_rowOfKey.value(key, -1);
+    const qint64 slot = number - m_rowIndexBase;
+    return slot >= 0 && slot < qint64(m_rowOfNumber.size()) ? m_rowOfNumber[size_t(slot)] : -1;
 }
 
 void FileListModel::refreshRow(int row)
@@ -186,7 +212,7 @@ void FileListModel::clearRows()
     beginResetModel();
     m_rows.clear();
     m_pending.clear();
-    m_rowOfKey.clear();
+    m_rowOfNumber.clear();
     m_rowIndexValid = true;
     endResetModel();
 }
@@ -196,7 +222,7 @@ QStringList FileListModel::columnTexts(int column) const
     QStringList texts;
     texts.reserve(qsizetype(m_rows.size()));
     for (const Row& row : m_rows) {
-        const clsID3* tag = m_collection.item(row.key);
+        const clsID3* tag = m_collection.itemNumbered(row.number);
         texts.append(tag ? FileListColumns::cellText(*tag, column) : QString());
     }
     return texts;
@@ -237,12 +263,9 @@ void FileListModel::sortByDefault()
     flushPending();
     // Keys are issued in adding order; comparing their numbers keeps that
     // order even past seven digits, where the texts would not.
-    std::vector<qint64> numbers(m_rows.size());
-    for (size_t row = 0; row < m_rows.size(); ++row)
-        numbers[row] = ItemKeyNumber(m_rows[row].key);
     std::vector<int> order(m_rows.size());
     std::iota(order.begin(), order.end(), 0);
     std::stable_sort(order.begin(), order.end(),
-                     [&](int a, int b) { return numbers[size_t(a)] < numbers[size_t(b)]; });
+                     [&](int a, int b) { return m_rows[size_t(a)].number < m_rows[size_t(b)].number; });
     applyOrder(order);
 }

@@ -60,21 +60,27 @@ public:
     void sortByDefault();
 
 private:
-    // A row names its tag object by key only: the collection is the one
-    // place that knows the objects, so a removed object cannot be drawn.
+    // A row names its tag object by the number of its item key only: the
+    // collection is the one place that knows the objects, so a removed
+    // object cannot be drawn. A number costs no allocation per row, where a
+    // key text would.
     struct Row {
-        QString key;
+        qint64 number;
     };
 
     const clsID3* tagAt(int row) const;
     QIcon iconFor(const QString& path) const;
     void rebuildRowIndex() const;
+    void indexRow(size_t row) const;
 
     const clsCollection& m_collection;
     std::vector<Row> m_rows;
     std::vector<Row> m_pending;
     bool m_flushQueued = false;
-    mutable QHash<QString, int> m_rowOfKey;
+    // The row of each key number, at [number - m_rowIndexBase] (-1: none).
+    // Numbers are issued in order, so the span is close to the row count.
+    mutable std::vector<int> m_rowOfNumber;
+    mutable qint64 m_rowIndexBase = 0;
     mutable bool m_rowIndexValid = true;
     mutable QHash<QString, QIcon> m_iconBySuffix;
     QFileIconProvider m_iconProvider;

@@ -23,8 +23,10 @@
 
 namespace {
 
-// How long a load may keep the window from reacting.
-constexpr int kSliceMs = 30;
+// How long a load may keep the window from reacting: twenty turns of the
+// event loop a second keep it answering, and each turn paints the list and
+// the dialog, which costs as much as reading a few dozen files.
+constexpr int kSliceMs = 50;
 
 QStringList openFilters()
 {

@@ -224,3 +224,27 @@ TEST_F(FileLoaderTest, ManyFilesKeepTheirOrderTheirTagsAndTheStop)
     EXPECT_EQ(stopped.Count(), 120);
     EXPECT_EQ(loader.report().added, 120);
 }
+
+TEST_F(FileLoaderTest, PassingOnHandsEachNewFileOverOnceAndFilesNothing)
+{
+    // More files than are read ahead: the first are passed on, and gone,
+    // before the folder's end, and named again after it.
+    QStringList expected;
+    for (int i = 0; i < 100; ++i) {
+        const QString name = u"m/%1.mp3"_s.arg(i, 3, 10, QChar(u'0'));
+        write(name);
+        expected.append(name);
+    }
+    write(u"m/sub/c.mp3"_s);
+    m_collection.Add(path(u"m/sub/c.mp3"_s));  // loaded before: not passed on again
+
+    QStringList passed;
+    FileLoader loader(m_collection);
+    loader.setPassOn([&](const clsID3& tags) { passed.append(tags.Filename().mid(m_dir.path().size() + 1)); });
+    loader.load({path(u"m"_s), path(u"m/./000.mp3"_s), path(u"m/050.mp3"_s)});
+
+    EXPECT_EQ(passed, expected);
+    EXPECT_EQ(loader.report().added, 100);
+    EXPECT_EQ(loader.report().duplicates, 3);
+    EXPECT_EQ(loaded(), QStringList({u"m/sub/c.mp3"_s})) << "nothing passed on is filed";
+}
