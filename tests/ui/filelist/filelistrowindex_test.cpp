@@ -14,9 +14,10 @@ protected:
         const QStringList shown = list->keysInDisplayOrder();
         for (int row = 0; row < shown.size(); ++row)
             EXPECT_EQ(list->rowOfKey(shown[row]), row) << shown[row].toStdString();
-        for (const QString& key : gone)
+        for (const QString& key : gone) {
             if (!shown.contains(key))
                 EXPECT_EQ(list->rowOfKey(key), -1) << key.toStdString();
+        }
     }
 };
 
