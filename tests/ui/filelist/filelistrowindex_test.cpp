@@ -15,8 +15,9 @@ protected:
         for (int row = 0; row < shown.size(); ++row)
             EXPECT_EQ(list->rowOfKey(shown[row]), row) << shown[row].toStdString();
         for (const QString& key : gone) {
-            if (!shown.contains(key))
+            if (!shown.contains(key)) {
                 EXPECT_EQ(list->rowOfKey(key), -1) << key.toStdString();
+            }
         }
     }
 };
