@@ -30,9 +30,12 @@ class WriteGroup {
 public:
     /// A group commits once it holds this many files, this many bytes (new
     /// content waiting in the page cache), or its oldest file has waited this
-    /// long, so that the files of a slow run are not held back for long.
+    /// long, so that the files of a slow run are not held back for long. The
+    /// bytes bound also bounds how long one commit takes on a slow drive (the
+    /// window waits for it): large files gain little from a group anyway,
+    /// their flush is mostly their own bytes.
     static constexpr qsizetype kMaxFiles = 64;
-    static constexpr qint64 kMaxBytes = qint64(64) << 20;
+    static constexpr qint64 kMaxBytes = qint64(16) << 20;
     static constexpr qint64 kMaxWaitMs = 500;
 
     /// A new file waiting for its flush and rename.
