@@ -4,23 +4,37 @@
 #include <QLabel>
 #include <QWidget>
 
-QString FitTextToWidth(const QString& text, int width, const QFontMetrics& metrics)
+namespace {
+// The text cut to its longest prefix that, with "..", still `fits`. The room
+// a prefix takes grows with its length, so the longest one is found by
+// halving instead of dropping one character at a time.
+template <typename Fits>
+QString CutToFit(const QString& text, Fits fits)
 {
-    if (metrics.horizontalAdvance(text) <= width)
+    if (fits(text))
         return text;
     const QString dots = QStringLiteral("..");
-    // The width of a prefix grows with its length, so the longest prefix that
-    // fits is found by halving instead of dropping one character at a time.
     qsizetype low = 0;
     qsizetype high = text.size() - 1;
     while (low < high) {
         const qsizetype middle = (low + high + 1) / 2;
-        if (metrics.horizontalAdvance(text.left(middle) + dots) <= width)
+        if (fits(text.left(middle) + dots))
             low = middle;
         else
             high = middle - 1;
     }
     return text.left(low) + dots;
+}
+
+int WrappedHeight(const QString& text, int width, const QFontMetrics& metrics)
+{
+    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, text).height();
+}
+} // namespace
+
+QString FitTextToWidth(const QString& text, int width, const QFontMetrics& metrics)
+{
+    return CutToFit(text, [&](const QString& candidate) { return metrics.horizontalAdvance(candidate) <= width; });
 }
 
 void ShowFittedText(QLabel& label, const QString& text)
@@ -29,28 +43,11 @@ void ShowFittedText(QLabel& label, const QString& text)
     label.setText(FitTextToWidth(text, label.contentsRect().width(), label.fontMetrics()));
 }
 
-namespace {
-int WrappedHeight(const QString& text, int width, const QFontMetrics& metrics)
-{
-    return metrics.boundingRect(QRect(0, 0, width, 1 << 20), Qt::AlignLeft | Qt::TextWordWrap, text).height();
-}
-} // namespace
-
 QString FitWrappedTextToBox(const QString& text, const QSize& size, const QFontMetrics& metrics)
 {
-    if (WrappedHeight(text, size.width(), metrics) <= size.height())
-        return text;
-    const QString dots = QStringLiteral("..");
-    qsizetype low = 0;
-    qsizetype high = text.size() - 1;
-    while (low < high) {
-        const qsizetype middle = (low + high + 1) / 2;
-        if (WrappedHeight(text.left(middle) + dots, size.width(), metrics) <= size.height())
-            low = middle;
-        else
-            high = middle - 1;
-    }
-    return text.left(low) + dots;
+    return CutToFit(text, [&](const QString& candidate) {
+        return WrappedHeight(candidate, size.width(), metrics) <= size.height();
+    });
 }
 
 int SqueezedHeight(const QWidget& control)
