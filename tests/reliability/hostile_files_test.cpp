@@ -2,6 +2,7 @@
 // turn, empty, plain text, a tag that claims 256 MB, a 2 GB sparse file, a
 // FIFO. Every run ends with the right result lines and little memory.
 #include "reliability/faultkit.h"
+#include "support/linessink.h"
 #include "support/mp3builder.h"
 
 #include "core/batch/batchrun.h"
@@ -30,19 +31,6 @@ namespace {
 
 // A CLI child's memory must stay far below the files it handles.
 constexpr long kMemoryCeilingKb = 100 * 1024;
-
-class LinesSink : public RecordSink {
-public:
-    bool writeLine(QStringView line) override
-    {
-        m_lines.append(line.toString());
-        return true;
-    }
-    const QStringList& lines() const { return m_lines; }
-
-private:
-    QStringList m_lines;
-};
 
 QByteArray smallMp3(const QString& title)
 {
@@ -104,7 +92,7 @@ TEST(HostileFiles, FilesThatVanishOrBecomeUnreadableDuringTheRun)
             QDir().mkdir(folder + u'/' + names[3]);
         });
         run.runAll();
-        WriteAll(resultFd, sink.lines().join(u'\n').toUtf8());
+        WriteAll(resultFd, sink.lines.join(u'\n').toUtf8());
     });
     const QStringList lines = QString::fromUtf8(report).split(u'\n');
     ASSERT_EQ(lines.size(), 6) << report.toStdString();

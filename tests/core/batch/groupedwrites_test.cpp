@@ -10,6 +10,7 @@
 #include "core/safety/leftovers.h"
 #include "core/safety/writegroup.h"
 #include "core/tags/clsid3.h"
+#include "support/linessink.h"
 #include "support/mp3builder.h"
 
 #include <QDir>
@@ -22,16 +23,6 @@
 #include <unistd.h>
 
 namespace {
-
-class LinesSink : public RecordSink {
-public:
-    QStringList lines;
-    bool writeLine(QStringView line) override
-    {
-        lines.append(line.toString());
-        return true;
-    }
-};
 
 // Long enough that no file's tag can take it in its padding.
 const QString kLongComment = QString(2000, QLatin1Char('c'));

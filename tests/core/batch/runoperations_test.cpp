@@ -6,6 +6,7 @@
 
 #include "core/batch/recordsink.h"
 #include "core/filelist/clscollection.h"
+#include "support/linessink.h"
 #include "support/mp3builder.h"
 #include "support/runcases.h"
 
@@ -15,16 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class LinesSink : public RecordSink {
-public:
-    QStringList lines;
-    bool writeLine(QStringView line) override
-    {
-        lines.append(line.toString());
-        return true;
-    }
-};
 
 BatchRun::Operation OperationFor(RunKind kind, clsCollection& collection)
 {

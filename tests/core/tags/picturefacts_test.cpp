@@ -11,33 +11,22 @@
 
 namespace {
 
-QByteArray Big16(int value)
+// A number as header bytes, in either byte order.
+template <typename T>
+QByteArray Bytes(T value, bool bigEndian)
 {
-    QByteArray bytes(2, '\0');
-    qToBigEndian(quint16(value), bytes.data());
+    QByteArray bytes(sizeof(T), '\0');
+    if (bigEndian)
+        qToBigEndian(value, bytes.data());
+    else
+        qToLittleEndian(value, bytes.data());
     return bytes;
 }
 
-QByteArray Big32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToBigEndian(value, bytes.data());
-    return bytes;
-}
-
-QByteArray Little16(int value)
-{
-    QByteArray bytes(2, '\0');
-    qToLittleEndian(quint16(value), bytes.data());
-    return bytes;
-}
-
-QByteArray Little32(quint32 value)
-{
-    QByteArray bytes(4, '\0');
-    qToLittleEndian(value, bytes.data());
-    return bytes;
-}
+QByteArray Big16(int value) { return Bytes(quint16(value), true); }
+QByteArray Big32(quint32 value) { return Bytes(value, true); }
+QByteArray Little16(int value) { return Bytes(quint16(value), false); }
+QByteArray Little32(quint32 value) { return Bytes(value, false); }
 
 QByteArray Png(quint32 width, quint32 height)
 {
