@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <system_error>
 #include <thread>
 #include <utility>
 
@@ -41,8 +42,12 @@ std::vector<FileError> FlushAll(const std::vector<int>& fds)
     };
     std::vector<std::thread> helpers;
     const qsizetype helperCount = std::min<qsizetype>(kFlushThreads, qsizetype(fds.size())) - 1;
-    for (qsizetype i = 0; i < helperCount; ++i)
-        helpers.emplace_back(flushSome);
+    try {
+        for (qsizetype i = 0; i < helperCount; ++i)
+            helpers.emplace_back(flushSome);
+    } catch (const std::system_error&) {
+        // No thread to be had: this one flushes what the others would have.
+    }
     flushSome();
     for (std::thread& helper : helpers)
         helper.join();
@@ -126,6 +131,11 @@ void WriteGroup::commit()
         fds.push_back(entry.file.fd);
     const std::vector<FileError> flushed = FlushAll(fds);
 
+    // The new content is on the disk before its name replaces the old file:
+    // a power cut or a late write error (a full disk, a network file system)
+    // then leaves the old file, never a short new one. Whether a rename
+    // itself survives decides only old or new, both whole, so the folder
+    // needs no flush.
     std::vector<Entry> pending = std::exchange(m_pending, {});
     m_pendingBytes = 0;
     for (size_t i = 0; i < pending.size(); ++i) {

@@ -80,20 +80,6 @@ FileError copyRegion(int fromFd, qint64 position, qint64 count, int toFd)
     return {};
 }
 
-// The new content must be on the disk before its name replaces the old
-// file: a power cut or a late write error (a full disk, a network file
-// system) then leaves the old file, never a short new one. Whether the
-// rename itself survives decides only old or new, both whole, so the
-// folder needs no flush.
-FileError FlushAndRename(int temporaryFd, const QByteArray& temporary, const QByteArray& target)
-{
-    if (::fdatasync(temporaryFd) != 0)
-        return FileError::system(errno);
-    if (::rename(temporary.constData(), target.constData()) != 0)
-        return FileError::system(errno);
-    return {};
-}
-
 } // namespace
 
 void MakeWritable(const QString& path)
@@ -233,14 +219,17 @@ FileError WritableFile::replaceContent(QByteArrayView head, qint64 from, qint64 
     bool keepsOwner = true;
     FileError error = fillTemporary(temporaryFd, head, from, to, tail, keepsOwner);
     if (!error && keepsOwner) {
-        if (group) {
-            // The group flushes and renames it together with others.
-            const qint64 bytes = head.size() + (to - from) + tail.size();
-            group->add({temporaryFd, temporary, m_target, m_stat.st_dev, m_stat.st_ino, bytes});
-            close();
+        // A run's group flushes and renames it together with others; a
+        // write on its own is a group of one.
+        WriteGroup own;
+        WriteGroup& joined = group ? *group : own;
+        const qint64 bytes = head.size() + (to - from) + tail.size();
+        const qsizetype ticket = joined.add({temporaryFd, temporary, m_target, m_stat.st_dev, m_stat.st_ino, bytes});
+        close();
+        if (group)
             return {};
-        }
-        error = FlushAndRename(temporaryFd, temporary, m_target);
+        own.commit();
+        return own.settlement(ticket).error;
     }
     if (error || !keepsOwner)
         ::unlink(temporary.constData());
