@@ -17,8 +17,8 @@
 namespace {
 
 // Every folder of src/ and the folders it may include from, lowest layers
-// first. "core/*" stands for every folder of the core: the command line and
-// the windows may use all of it, the core uses neither of them.
+// first. "core/*" stands for every folder of the core: the picture module, the command line and
+// the windows may use all of it, the core uses none of them.
 struct AllowedIncludes {
     const char* folder;
     QStringList mayInclude;
@@ -41,22 +41,23 @@ const QList<AllowedIncludes>& allowedIncludes()
         {"core/batch",
          {"core/errors", "core/filelist", "core/patterns", "core/safety", "core/settings", "core/tags",
           "core/text", "core/textfiles"}},
-        {"cli", {"core/*"}},
-        {"ui/widgets", {"core/*"}},
-        {"ui/common", {"ui/widgets", "core/*"}},
-        {"ui/dialogs", {"ui/common", "ui/widgets", "core/*"}},
-        {"ui/substitutions", {"ui/dialogs", "ui/common", "ui/widgets", "core/*"}},
-        {"ui/filelist", {"ui/dialogs", "ui/common", "ui/widgets", "core/*"}},
-        {"ui/runs", {"ui/dialogs", "ui/common", "ui/widgets", "core/*"}},
-        {"ui/patterns", {"ui/dialogs", "ui/common", "ui/widgets", "core/*"}},
-        {"ui/panels", {"ui/patterns", "ui/dialogs", "ui/common", "ui/widgets", "core/*"}},
-        {"ui/info", {"ui/panels", "ui/dialogs", "ui/common", "ui/widgets", "core/*"}},
-        {"ui/export", {"ui/panels", "ui/patterns", "ui/dialogs", "ui/common", "ui/widgets", "core/*"}},
-        {"ui/settings", {"ui/substitutions", "ui/dialogs", "ui/common", "ui/widgets", "core/*"}},
+        {"pictures", {"core/*"}},
+        {"cli", {"pictures", "core/*"}},
+        {"ui/widgets", {"pictures", "core/*"}},
+        {"ui/common", {"ui/widgets", "pictures", "core/*"}},
+        {"ui/dialogs", {"ui/common", "ui/widgets", "pictures", "core/*"}},
+        {"ui/substitutions", {"ui/dialogs", "ui/common", "ui/widgets", "pictures", "core/*"}},
+        {"ui/filelist", {"ui/dialogs", "ui/common", "ui/widgets", "pictures", "core/*"}},
+        {"ui/runs", {"ui/dialogs", "ui/common", "ui/widgets", "pictures", "core/*"}},
+        {"ui/patterns", {"ui/dialogs", "ui/common", "ui/widgets", "pictures", "core/*"}},
+        {"ui/panels", {"ui/patterns", "ui/dialogs", "ui/common", "ui/widgets", "pictures", "core/*"}},
+        {"ui/info", {"ui/panels", "ui/dialogs", "ui/common", "ui/widgets", "pictures", "core/*"}},
+        {"ui/export", {"ui/panels", "ui/patterns", "ui/dialogs", "ui/common", "ui/widgets", "pictures", "core/*"}},
+        {"ui/settings", {"ui/substitutions", "ui/dialogs", "ui/common", "ui/widgets", "pictures", "core/*"}},
         {"ui/mainwindow",
          {"ui/export", "ui/info", "ui/settings", "ui/panels", "ui/patterns", "ui/runs", "ui/filelist",
-          "ui/substitutions", "ui/dialogs", "ui/common", "ui/widgets", "core/*"}},
-        {"ui", {"ui/mainwindow", "ui/dialogs", "ui/common", "core/*"}},
+          "ui/substitutions", "ui/dialogs", "ui/common", "ui/widgets", "pictures", "core/*"}},
+        {"ui", {"ui/mainwindow", "ui/dialogs", "ui/common", "pictures", "core/*"}},
     };
     return table;
 }

@@ -28,12 +28,12 @@ BatchRun::PathOf CollectionPathOf(const clsCollection& collection)
 }
 
 FileOutcome TagItem(clsCollection& collection, const QString& key, const ManualValues& manual,
-                    const QString& pattern, const TaggingSettings& settings)
+                    const QString& pattern, const TaggingSettings& settings, const CoverChange& cover)
 {
     clsID3* tag = collection.item(key);
     if (!tag)
         return NotInList(key);
-    return TagOneFile(*tag, manual, pattern, TagOneFileSwitches::tagRun(), settings);
+    return TagOneFile(*tag, manual, pattern, TagOneFileSwitches::tagRun(), settings, cover);
 }
 
 FileOutcome RenameItem(clsCollection& collection, const QString& key, const QString& pattern,
@@ -54,7 +54,7 @@ BatchRun::Operation TagRunOperation(clsCollection& collection, TagRunSnapshot sn
     auto run = std::make_shared<const TagRunSnapshot>(std::move(snapshot));
     return [&collection, run](const QString& key) {
         const ManualValues manual = run->manualValues ? run->manualValues() : DefaultManualValues();
-        return TagItem(collection, key, manual, run->pattern, run->settings);
+        return TagItem(collection, key, manual, run->pattern, run->settings, run->cover);
     };
 }
 

@@ -30,11 +30,12 @@ BatchRun::PathOf CollectionPathOf(const clsCollection& collection);
 /// What a tag run needs besides the list: the settings read once for the
 /// whole run, the tagging pattern, and the manual values, read afresh for
 /// every file (none: every field keeps its value unless the settings empty
-/// them).
+/// them), and what the run does with each file's front cover.
 struct TagRunSnapshot {
     TaggingSettings settings;
     QString pattern;
     std::function<ManualValues()> manualValues;
+    CoverChange cover;
 };
 
 /// What a rename run needs besides the list: the settings read once for the
@@ -47,7 +48,7 @@ struct RenameRunSnapshot {
 /// Tags the file of `key` (see `TagOneFile`); a key the collection no longer
 /// holds fails with `kNotInListMessage` and the key as its path.
 FileOutcome TagItem(clsCollection& collection, const QString& key, const ManualValues& manual,
-                    const QString& pattern, const TaggingSettings& settings);
+                    const QString& pattern, const TaggingSettings& settings, const CoverChange& cover = {});
 
 /// Renames the file of `key` (see `RenameOneFile`) and tells the collection
 /// when its path changed, so that later loads see the file under its new

@@ -42,7 +42,8 @@ void applyManualStep(clsID3& tag, const ManualValues& manual, const TagOneFileSw
 }
 
 FileOutcome tagAndWrite(clsID3& tag, const ManualValues& manual, const QString& pattern,
-                        const TagOneFileSwitches& switches, const TaggingSettings& settings)
+                        const TagOneFileSwitches& switches, const TaggingSettings& settings,
+                        const CoverChange& cover)
 {
     applyManualStep(tag, manual, switches, settings);
     if (settings.getTagsFromPath && switches.takeTagsFromPath)
@@ -51,7 +52,7 @@ FileOutcome tagAndWrite(clsID3& tag, const ManualValues& manual, const QString& 
         return FileOutcome();
 
     FileError failure;
-    if (tag.UpdateID3Tags(settings.id3v2Revision, settings.eraseExistingTags, &failure))
+    if (tag.UpdateID3Tags(settings.id3v2Revision, settings.eraseExistingTags, &failure, cover))
         return FileOutcome::success(tag.Filename(), kTaggedMessage);
     return FileOutcome::failure(tag.Filename(), ErrorText(failure));
 }
@@ -59,12 +60,13 @@ FileOutcome tagAndWrite(clsID3& tag, const ManualValues& manual, const QString& 
 } // namespace
 
 FileOutcome TagOneFile(clsID3& tag, const ManualValues& manual, const QString& pattern,
-                       const TagOneFileSwitches& switches, const TaggingSettings& settings)
+                       const TagOneFileSwitches& switches, const TaggingSettings& settings,
+                       const CoverChange& cover)
 {
     // A run records one line for every file, so even an unexpected failure
     // becomes this file's "[ERROR] " line instead of ending the run.
     try {
-        return tagAndWrite(tag, manual, pattern, switches, settings);
+        return tagAndWrite(tag, manual, pattern, switches, settings, cover);
     } catch (const std::exception& e) {
         if (switches.previewOnly)
             return FileOutcome();

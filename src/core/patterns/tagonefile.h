@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/patterns/fileoutcome.h"
+#include "core/tags/coverart.h"
 #include "core/tags/tagfields.h"
 
 #include <QString>
@@ -48,6 +49,7 @@ struct TagOneFileSwitches {
 /// file's path, success, "File tagged successfully." or the error's text),
 /// or in preview mode, where nothing is written, an empty outcome (no path,
 /// no message). The fields keep their new values in memory whether or not
-/// the write succeeds.
+/// the write succeeds. `cover` is written with the tags (a preview ignores it).
 FileOutcome TagOneFile(clsID3& tag, const ManualValues& manual, const QString& pattern,
-                   const TagOneFileSwitches& switches, const TaggingSettings& settings);
+                   const TagOneFileSwitches& switches, const TaggingSettings& settings,
+                   const CoverChange& cover = {});

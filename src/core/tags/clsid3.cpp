@@ -21,8 +21,10 @@ void clsID3::setFilename(const QString& path)
     GetID3Tags();
 }
 
-void clsID3::GetID3Tags()
+void clsID3::GetID3Tags(PictureFacts* picture)
 {
+    if (picture)
+        *picture = PictureFacts();
     // One open for both tags; the last bytes serve the ID3v1 tag and the
     // footer of a tag appended at the end alike.
     const TagFileReader file(m_filename);
@@ -31,15 +33,15 @@ void clsID3::GetID3Tags()
     char tail[TagTailSize];
     const qint64 tailSize = std::min<qint64>(file.size(), TagTailSize);
     file.readAt(file.size() - tailSize, tail, tailSize);
-    ReadFileTags(file, QByteArrayView(tail, tailSize), *this);
+    ReadFileTags(file, QByteArrayView(tail, tailSize), *this, picture);
 }
 
-bool clsID3::UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure)
+bool clsID3::UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure, const CoverChange& cover)
 {
     WriteGroup* group = WriteGroup::active();
     const qsizetype firstTicket = group ? group->issued() : 0;
     // Both tags in one open: the ID3v1 tag at the end, the ID3v2 tag at the start.
-    const FileError error = WriteTags(*this, ID3v2Revision == 0 ? 3 : 4, ClearExistingTags);
+    const FileError error = WriteTags(*this, ID3v2Revision == 0 ? 3 : 4, ClearExistingTags, cover);
     // The new file may wait in the group; should the run be stopped before
     // it replaces the old one, the file counts as not started, and the
     // fields show its old tags again.

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "core/errors/fileerror.h"
+#include "core/tags/coverart.h"
 #include "core/tags/mpegfacts.h"
+#include "core/tags/picturefacts.h"
 
 #include <QString>
 
@@ -22,16 +24,20 @@ public:
     void setFilename(const QString& path);
 
     /// Reads ID3v1, then ID3v2 over it. A file without tags or that cannot be
-    /// opened leaves the fields as they were.
-    void GetID3Tags();
+    /// opened leaves the fields as they were. `picture`, when given, gets the
+    /// facts of the picture the file shows as its cover (none: unknown facts),
+    /// taken from the tag bytes read anyway; the object keeps nothing of it.
+    void GetID3Tags(PictureFacts* picture = nullptr);
     /// The same as `GetID3Tags`: discards field changes not yet written.
     void RefreshID3Tags() { GetID3Tags(); }
 
     /// Writes the fields as an ID3v1.1 tag at the end and an ID3v2 tag at the
     /// start of the file. `ID3v2Revision` 0 writes version 2.3, any other 2.4.
     /// `ClearExistingTags` drops the frames the object does not manage.
-    /// False when a write failed; `failure` then gets the error met.
-    bool UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure = nullptr);
+    /// False when a write failed; `failure` then gets the error met. `cover`
+    /// sets or removes the front cover (the object keeps no picture).
+    bool UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure = nullptr,
+                       const CoverChange& cover = {});
 
     /// Reads the stream facts; false when no frame was found.
     bool ReadMPEGInfo();

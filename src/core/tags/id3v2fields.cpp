@@ -1,6 +1,7 @@
 #include "core/tags/id3v2fields.h"
 
 #include "core/tags/clsid3.h"
+#include "core/tags/coverart.h"
 #include "core/tags/id3v2frameparser.h"
 #include "core/tags/id3v2framevalue.h"
 #include "core/tags/tagfields.h"
@@ -92,8 +93,34 @@ int CommentRank(QByteArrayView data)
     return description.startsWith(u"iTun") ? kNeverTheComment : 1;
 }
 
-qint64 ReadID3v2Frames(Id3v2Body& body, clsID3& tag)
+namespace {
+
+// The shown picture of one tag: a front cover ends the search, any other
+// picture counts only while none was found.
+struct ShownPicture {
+    QByteArrayView bytes;
+    bool found = false;
+    bool front = false;
+
+    void offer(const Id3v2Frame& frame)
+    {
+        int type = 0;
+        QByteArrayView pictureBytes;
+        if (front || frame.skipped || !PictureOfFrame(frame.id, frame.data, type, pictureBytes))
+            return;
+        if (found && type != kFrontCoverType)
+            return;
+        bytes = pictureBytes;
+        found = true;
+        front = type == kFrontCoverType;
+    }
+};
+
+} // namespace
+
+qint64 ReadID3v2Frames(Id3v2Body& body, clsID3& tag, PictureFacts* picture)
 {
+    ShownPicture shown;
     if (!body.update)
         tag.ClearTagFields();
     qint64 seek = -1;
@@ -113,7 +140,11 @@ qint64 ReadID3v2Frames(Id3v2Body& body, clsID3& tag)
             const qint64 offset = FrameValue(frame.id, frame.data).toLongLong(&number);
             if (number)
                 seek = offset;
+        } else if (picture) {
+            shown.offer(frame);
         }
     }
+    if (picture && shown.found)
+        *picture = PictureFactsOf(shown.bytes);
     return seek;
 }

@@ -5,6 +5,7 @@
 #include <QtGlobal>
 
 class clsID3;
+struct PictureFacts;
 struct Id3v2Body;
 
 /// The field of the tag object that frames with this id (of any version)
@@ -29,5 +30,7 @@ constexpr int kNeverTheComment = 2;
 /// are taken from sets its field (the later of two frames wins; a frame that
 /// cannot be read sets ""). The comment is the comment frame of the lowest
 /// `CommentRank`; frames that cannot be read or rank kNeverTheComment give
-/// none. Returns the offset a SEEK frame gives, or -1.
-qint64 ReadID3v2Frames(Id3v2Body& body, clsID3& tag);
+/// none. Returns the offset a SEEK frame gives, or -1. `picture`, when
+/// given and the tag holds a readable picture, gets the facts of the one
+/// shown as the cover: the first front cover, else the first picture.
+qint64 ReadID3v2Frames(Id3v2Body& body, clsID3& tag, PictureFacts* picture = nullptr);

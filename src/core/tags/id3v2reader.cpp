@@ -38,7 +38,7 @@ bool StartsTag(const char* bytes)
 } // namespace
 
 qint64 ReadID3v2Tag(const TagFileReader& file, qint64 position, const char* header, clsID3& tag,
-                    QByteArrayView* pendingId3v1)
+                    QByteArrayView* pendingId3v1, PictureFacts* picture)
 {
     Id3v2Header facts;
     if (!ParseID3v2Header(header, facts))
@@ -55,13 +55,14 @@ qint64 ReadID3v2Tag(const TagFileReader& file, qint64 position, const char* head
             ReadID3v1(*pendingId3v1, tag);
         *pendingId3v1 = {};
     }
-    const qint64 seek = ReadID3v2Frames(body, tag);
+    const qint64 seek = ReadID3v2Frames(body, tag, picture);
     return seek < 0 ? -1 : bodyStart + facts.bodySize + seek;
 }
 
 namespace {
 
-bool ReadID3v2Tags(const TagFileReader& file, QByteArrayView tail, clsID3& tag, QByteArrayView* pendingId3v1)
+bool ReadID3v2Tags(const TagFileReader& file, QByteArrayView tail, clsID3& tag, QByteArrayView* pendingId3v1,
+                   PictureFacts* picture)
 {
     char header[ID3v2HeaderSize];
     bool found = false;
@@ -73,7 +74,7 @@ bool ReadID3v2Tags(const TagFileReader& file, QByteArrayView tail, clsID3& tag, 
         if (!StartsTag(header))
             break;
         found = true;
-        position = ReadID3v2Tag(file, position, header, tag, pendingId3v1);
+        position = ReadID3v2Tag(file, position, header, tag, pendingId3v1, picture);
     }
     if (found)
         return true;
@@ -102,20 +103,20 @@ bool ReadID3v2Tags(const TagFileReader& file, QByteArrayView tail, clsID3& tag, 
     // points there is no tag.
     if (!StartsTag(header))
         return false;
-    ReadID3v2Tag(file, headerAt, header, tag, pendingId3v1);
+    ReadID3v2Tag(file, headerAt, header, tag, pendingId3v1, picture);
     return true;
 }
 
 } // namespace
 
-bool ReadFileTags(const TagFileReader& file, QByteArrayView tail, clsID3& tag)
+bool ReadFileTags(const TagFileReader& file, QByteArrayView tail, clsID3& tag, PictureFacts* picture)
 {
     if (!file.isOpen())
         return false;
     // A tag that is not an update clears every field the ID3v1 tag set, so
     // the ID3v1 tag is decoded only when it will show.
     QByteArrayView pendingId3v1 = tail;
-    const bool found = ReadID3v2Tags(file, tail, tag, &pendingId3v1);
+    const bool found = ReadID3v2Tags(file, tail, tag, &pendingId3v1, picture);
     if (!pendingId3v1.isEmpty())
         ReadID3v1(pendingId3v1, tag);
     return found;

@@ -136,7 +136,8 @@ QByteArray RenderFrame(QByteArrayView id, QByteArrayView data, int majorVersion,
     return frame;
 }
 
-QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameStore& oldFrames, bool dropOthers)
+QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameStore& oldFrames, bool dropOthers,
+                             const CoverChange& cover)
 {
     const OldFieldFrames old(oldFrames);
     QByteArray frames;
@@ -160,9 +161,9 @@ QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameSto
                                   NewFrameData(row->frames.kind, value, majorVersion), majorVersion);
         }
     }
-    if (!dropOthers)
-        for (const StoredFrame& frame : old.framesOf(nullptr))
-            append(CarriedFrameFor(frame, majorVersion));
+    const FrameStore others = dropOthers ? FrameStore() : old.framesOf(nullptr);
+    for (const StoredFrame& frame : FramesWithCover(others, cover, majorVersion))
+        append(CarriedFrameFor(frame, majorVersion));
     return frames;
 }
 
@@ -186,7 +187,7 @@ QByteArray BuildID3v2Tag(QByteArrayView frames, int majorVersion, qint64 length)
     return tag;
 }
 
-FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags)
+FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags, const CoverChange& cover)
 {
     WritableFile file;
     if (FileError error = file.open(tag.Filename()))
@@ -228,7 +229,7 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags)
             audioEnd = size - 128;
     }
 
-    const QByteArray frames = RenderID3v2Frames(tag, majorVersion, carried, clearExistingTags);
+    const QByteArray frames = RenderID3v2Frames(tag, majorVersion, carried, clearExistingTags, cover);
     carried.clear();
     const qint64 newLength = NewTagLength(10 + frames.size(), oldLength);
     if (newLength > kMaxTagLength)

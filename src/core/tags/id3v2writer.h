@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/errors/fileerror.h"
+#include "core/tags/coverart.h"
 #include "core/tags/id3v2framestore.h"
 
 #include <QByteArray>
@@ -40,9 +41,11 @@ QByteArray RenderFrame(QByteArrayView id, QByteArrayView data, int majorVersion,
 /// without a description, and every other comment frame ("iTunNORM", any
 /// description, other languages) is carried over.
 /// Then the old frames that belong to no field, converted for the version
-/// (`CarriedFrameFor`), unless `dropOthers`.
+/// (`CarriedFrameFor`), unless `dropOthers`, with `cover` applied to their
+/// pictures (`FramesWithCover`): with `dropOthers` every picture goes first,
+/// and a set cover is then the only one.
 QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameStore& oldFrames,
-                             bool dropOthers = false);
+                             bool dropOthers = false, const CoverChange& cover = {});
 
 /// The length of the new tag for `needed` bytes (header and frames): the old
 /// tag's length `oldLength` when they fit in it, otherwise rounded up with a
@@ -59,5 +62,5 @@ QByteArray BuildID3v2Tag(QByteArrayView frames, int majorVersion, qint64 length)
 /// field unless `clearExistingTags` (see `RenderID3v2Frames`). A tag that
 /// fits the old one's room is written in place; a larger one replaces the file whole (see
 /// `WritableFile::replaceContent`). The audio between the tags is never
-/// changed.
-FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags);
+/// changed. `cover` sets or removes the front cover (see `RenderID3v2Frames`).
+FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags, const CoverChange& cover = {});

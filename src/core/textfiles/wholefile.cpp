@@ -62,6 +62,27 @@ FileError readAll(int fd, QByteArray& bytes)
     }
 }
 
+// Renames `from` to `to` unless `to` exists, in one step where the file
+// system allows it: renameat2's flag, else a hard link (which never replaces)
+// and the temporary name removed, else a last look right before the rename.
+int RenameNoReplace(const QByteArray& from, const QByteArray& to)
+{
+    if (::renameat2(AT_FDCWD, from.constData(), AT_FDCWD, to.constData(), RENAME_NOREPLACE) == 0)
+        return 0;
+    if (errno != EINVAL && errno != ENOSYS && errno != ENOTSUP)
+        return errno;
+    if (::link(from.constData(), to.constData()) == 0) {
+        ::unlink(from.constData());
+        return 0;
+    }
+    if (errno == EEXIST || (errno != EPERM && errno != ENOTSUP && errno != EOPNOTSUPP))
+        return errno;
+    struct stat facts {};
+    if (::lstat(to.constData(), &facts) == 0)
+        return EEXIST;
+    return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
+}
+
 } // namespace
 
 FileError ReadWholeFile(const QString& path, QByteArray& bytes)
@@ -146,7 +167,7 @@ FileError FileReplacement::write(QByteArrayView bytes)
     return {};
 }
 
-FileError FileReplacement::commit()
+FileError FileReplacement::commit(Commit mode)
 {
     if (m_fd < 0)
         return FileError::system(EBADF);
@@ -160,8 +181,11 @@ FileError FileReplacement::commit()
     m_fd = -1;
     if (::close(fd) != 0 && errno != EINTR && !error)
         error = FileError::system(errno);
-    if (!error && ::rename(m_temporary.constData(), m_target.constData()) != 0)
+    if (!error && mode == Commit::Replace && ::rename(m_temporary.constData(), m_target.constData()) != 0)
         error = FileError::system(errno);
+    if (!error && mode == Commit::NoReplace)
+        if (const int code = RenameNoReplace(m_temporary, m_target))
+            error = FileError::system(code);
     if (error) {
         drop();
         return error;

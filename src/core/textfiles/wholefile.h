@@ -33,8 +33,14 @@ public:
     FileError open(const QString& path);
     /// Appends bytes to the new content.
     FileError write(QByteArrayView bytes);
-    /// Puts the new content in place of the file.
-    FileError commit();
+    /// How `commit` treats a file already at the path.
+    enum class Commit {
+        Replace,    ///< the new content takes its place
+        NoReplace,  ///< it stays, and the commit fails with EEXIST
+    };
+    /// Puts the new content in place of the file (or, with NoReplace, only
+    /// where no file is, checked in the same step as the rename).
+    FileError commit(Commit mode = Commit::Replace);
 
 private:
     FileError createTemporary(unsigned mode);

@@ -1,0 +1,93 @@
+#include "pictures/coverpicture.h"
+
+#include "core/errors/errortext.h"
+#include "core/tags/picturefacts.h"
+#include "core/textfiles/wholefile.h"
+
+#include <QBuffer>
+#include <QFile>
+#include <QImage>
+#include <QImageReader>
+
+#include <sys/stat.h>
+
+namespace {
+
+const QString kTooLarge = QStringLiteral("The picture is larger than 10 MB.");
+const QString kUnreadable =
+    QStringLiteral("The file is not a picture that can be read (JPEG, PNG, BMP, GIF or WebP).");
+
+PreparedCover Refused(const QString& error)
+{
+    PreparedCover prepared;
+    prepared.error = error;
+    return prepared;
+}
+
+PreparedCover Ready(const QByteArray& mime, QByteArray bytes)
+{
+    if (bytes.size() > kLargestCoverBytes)
+        return Refused(kTooLarge);
+    PreparedCover prepared;
+    prepared.picture.mime = mime;
+    prepared.picture.type = kFrontCoverType;
+    prepared.picture.bytes = std::move(bytes);
+    return prepared;
+}
+
+// The picture decoded from its own bytes, whatever a name says; the first
+// frame of an animation.
+QImage Decoded(const QByteArray& bytes)
+{
+    QBuffer buffer;
+    buffer.setData(bytes);
+    buffer.open(QIODevice::ReadOnly);
+    QImageReader reader(&buffer);
+    reader.setDecideFormatFromContent(true);
+    return reader.read();
+}
+
+QByteArray Encoded(const QImage& image, const char* format, int quality = -1)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format, quality);
+    return bytes;
+}
+
+} // namespace
+
+PreparedCover PrepareCover(const QByteArray& bytes)
+{
+    if (bytes.size() > kLargestCoverBytes)
+        return Refused(kTooLarge);
+    const QImage image = Decoded(bytes);
+    if (image.isNull())
+        return Refused(kUnreadable);
+    // JPEG and PNG are what every player shows: stored as they came, so
+    // nothing of their quality is lost.
+    const PictureFacts facts = PictureFactsOf(bytes);
+    if (facts.mime == u"image/jpeg" || facts.mime == u"image/png")
+        return Ready(facts.mime.toLatin1(), bytes);
+    QByteArray png = Encoded(image, "PNG");
+    if (png.size() > kLargestConvertedPng && !image.hasAlphaChannel())
+        return Ready("image/jpeg", Encoded(image.convertToFormat(QImage::Format_RGB32), "JPEG", 90));
+    if (png.isEmpty())
+        return Refused(kUnreadable);
+    return Ready("image/png", std::move(png));
+}
+
+PreparedCover PrepareCoverFile(const QString& path)
+{
+    // A file far too large is refused before it is read into memory.
+    struct stat facts {};
+    if (::stat(QFile::encodeName(path).constData(), &facts) == 0 && S_ISREG(facts.st_mode)
+        && facts.st_size > kLargestCoverBytes)
+        return Refused(kTooLarge);
+    QByteArray bytes;
+    if (const FileError error = ReadWholeFile(path, bytes))
+        return Refused(error.kind == FileError::Kind::System ? SystemErrorMessage(error.systemCode)
+                                                             : error.description);
+    return PrepareCover(bytes);
+}
