@@ -53,7 +53,7 @@ TEST_F(MenusTest, MainMenuCaptionsAccessKeysAndSeparators)
     EXPECT_EQ(entriesOf(topMenu(w, u"&File"_s)),
               QStringList({u"&Open MP3 File(s)..."_s, u"&Add MP3 File(s)..."_s, u"-"_s,
                            u"O&pen MP3 Files From Folder..."_s, u"A&dd MP3 Files From Folder..."_s, u"-"_s,
-                           u">&Export MP3 List To"_s, u"-"_s, u"E&xit"_s}));
+                           u">&Export MP3 List To"_s, u"Export &Covers..."_s, u"-"_s, u"E&xit"_s}));
     EXPECT_EQ(entriesOf(topMenu(w, u"&Options"_s)),
               QStringList({u"T&ag Substitutions..."_s, u"File-R&ename Substitutions..."_s, u"-"_s, u"&Settings..."_s}));
     EXPECT_EQ(entriesOf(topMenu(w, u"&View"_s)),

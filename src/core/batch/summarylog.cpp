@@ -8,7 +8,10 @@ QString SummaryLogName(RunKind kind, const QDateTime& when)
     const QTime time = when.time();
     const QChar zero(u'0');
     // Built from numbers: a date format would follow the locale's digits.
-    return (kind == RunKind::Tag ? QStringLiteral("summary_tagging_") : QStringLiteral("summary_rename_"))
+    const QString prefix = kind == RunKind::Tag      ? QStringLiteral("summary_tagging_")
+                           : kind == RunKind::Rename ? QStringLiteral("summary_rename_")
+                                                     : QStringLiteral("summary_covers_");
+    return prefix
         + QStringLiteral("%1_%2_%3_at_%4_%5_%6")
               .arg(date.day(), 2, 10, zero)
               .arg(date.month(), 2, 10, zero)

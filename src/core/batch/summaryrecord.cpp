@@ -148,19 +148,18 @@ FileError ReadSummaryRecord(const QString& path, SummaryRecord& record, const QL
 
 QString SummaryReportText(const SummaryRecord& record, RunKind kind, const QLocale& locale)
 {
-    const bool tag = kind == RunKind::Tag;
-    QString report = QString::number(record.successes);
-    if (record.elapsedMs) {
-        report += tag ? QStringLiteral(" files successfully tagged in ")
-                      : QStringLiteral(" files successfully renamed in ");
-        report += DurationWords(*record.elapsedMs, locale);
-    } else {
-        report += tag ? QStringLiteral(" files successfully tagged.") : QStringLiteral(" files successfully renamed.");
-    }
-    if (record.failures > 0) {
-        report += QStringLiteral("\r\n") + QString::number(record.failures);
-        report += tag ? QStringLiteral(" files couldn't be tagged.") : QStringLiteral(" files couldn't be renamed.");
-    }
+    const QString things = kind == RunKind::CoverExport ? QStringLiteral(" covers") : QStringLiteral(" files");
+    const QString done = kind == RunKind::Tag      ? QStringLiteral("tagged")
+                         : kind == RunKind::Rename ? QStringLiteral("renamed")
+                                                   : QStringLiteral("saved");
+    QString report = QString::number(record.successes) + things + QStringLiteral(" successfully ") + done;
+    if (record.elapsedMs)
+        report += QStringLiteral(" in ") + DurationWords(*record.elapsedMs, locale);
+    else
+        report += QStringLiteral(".");
+    if (record.failures > 0)
+        report += QStringLiteral("\r\n") + QString::number(record.failures) + things + QStringLiteral(" couldn't be ")
+                  + done + QStringLiteral(".");
     return report;
 }
 

@@ -11,7 +11,7 @@
 #include <optional>
 
 /// The kind of a batch run: it picks the summary's sentences and log name.
-enum class RunKind { Tag, Rename };
+enum class RunKind { Tag, Rename, CoverExport };
 
 /// One file's outcome as read back from a record line.
 struct SummaryEntry {

@@ -24,6 +24,8 @@ BannerLook lookOf(int mode)
         return {IconName::Renaming, QT_TRANSLATE_NOOP("BusyBanner", "Renaming files")};
     case 2:
         return {IconName::OpenFolder, QT_TRANSLATE_NOOP("BusyBanner", "Opening files")};
+    case 3:
+        return {IconName::Tagging, QT_TRANSLATE_NOOP("BusyBanner", "Saving covers")};
     default:
         return {IconName::Tagging, QT_TRANSLATE_NOOP("BusyBanner", "Tagging files")};
     }

@@ -131,6 +131,10 @@ void frmBusyDialog::prepare(int mode)
         setWindowTitle(tr("Renaming Files..."));
         m_lblAction->setText(tr("Moving/Renaming File:"));
         break;
+    case CoverExportRun:
+        setWindowTitle(tr("Saving Covers..."));
+        m_lblAction->setText(tr("Cover Of File:"));
+        break;
     case Opening:
         setWindowTitle(tr("Opening Files..."));
         m_lblAction->setText(tr("Opening File:"));
@@ -141,7 +145,7 @@ void frmBusyDialog::prepare(int mode)
         break;
     }
     m_pctHeader->setPixmap(BusyBanner(mode, kDialogWidth, palette()));
-    m_pctAddon->setVisible(mode == RenameRun);
+    m_pctAddon->setVisible(mode == RenameRun || mode == CoverExportRun);
     m_pctBar->setVisible(mode != Opening);
     fitHeight();
 }
@@ -156,7 +160,7 @@ void frmBusyDialog::fitHeight()
 
 void frmBusyDialog::showEx(BatchRun& run, int bMode, BatchRun::FileFinished afterFile)
 {
-    prepare(bMode == RenameRun ? RenameRun : TagRun);
+    prepare(bMode == RenameRun || bMode == CoverExportRun ? bMode : TagRun);
     m_run = &run;
     m_afterFile = std::move(afterFile);
     m_done = false;
@@ -173,7 +177,7 @@ void frmBusyDialog::showEx(BatchRun& run, int bMode, BatchRun::FileFinished afte
     });
     run.onFileFinished([this](qsizetype index, qsizetype count, const FileOutcome& outcome) {
         m_latest.done = index + 1;
-        if (m_mode == RenameRun)
+        if (m_mode == RenameRun || m_mode == CoverExportRun)
             m_latest.newPath = outcome.newPath;
         if (m_afterFile)
             m_afterFile(index, count, outcome);

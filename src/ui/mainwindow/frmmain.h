@@ -24,6 +24,7 @@ class QTimer;
 class QToolBar;
 class QWidget;
 class RenamePanel;
+class CoverExportRunController;
 class RenameRunController;
 class TagPanel;
 class TagRunController;
@@ -38,7 +39,7 @@ class frmMain : public QMainWindow {
     Q_OBJECT
 public:
     /// Size of a first start, 11385 by 8010 twips.
-    static constexpr QSize kDesignSize{759, 534};
+    static constexpr QSize kDesignSize{759, 700};
 
     frmMain(clsINI& ini, const QString& programFolder, Prompter& prompter, QWidget* parent = nullptr);
     ~frmMain() override;
@@ -116,6 +117,7 @@ private:
     void connectPanels();
     void tagGo();
     void renameGo();
+    void exportCovers();
     QString currentKey() const;
 
     // The dialogs the window opens (mainwindow/dialogs.cpp).
@@ -165,6 +167,10 @@ private:
     std::unique_ptr<BusyDialogPresenter> m_busy;
     std::unique_ptr<TagRunController> m_tagRun;
     std::unique_ptr<RenameRunController> m_renameRun;
+    std::unique_ptr<CoverExportRunController> m_coverRun;
+    // The export dialog's last answers, offered again for the next export.
+    QString m_coverPattern = QStringLiteral("cover");
+    bool m_replaceCovers = false;
     QToolBar* m_tlbMainToolbar = nullptr;
     QTimer* m_tmrStatusBar = nullptr;
     QTimer* m_tmrKeyDown = nullptr;

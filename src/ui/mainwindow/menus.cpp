@@ -51,6 +51,7 @@ void frmMain::buildFileMenu()
     m_mnuExport = file->addMenu(tr("&Export MP3 List To"));
     m_mnuExport->setObjectName(QStringLiteral("mnuExport"));
     QAction* exportTxt = addItem(m_mnuExport, tr("&TXT..."), "mnuExportTXT");
+    QAction* exportCovers = addItem(file, tr("Export &Covers..."), "mnuExportCovers");
     file->addSeparator();
     QAction* exitItem = addItem(file, tr("E&xit"), "mnuExit", 4);
     exitItem->setShortcut(QKeySequence::Quit);
@@ -60,6 +61,7 @@ void frmMain::buildFileMenu()
     connect(openFolder, &QAction::triggered, this, [this] { OpenFolder(false); });
     connect(addFolder, &QAction::triggered, this, [this] { OpenFolder(true); });
     connect(exportTxt, &QAction::triggered, this, &frmMain::showExport);
+    connect(exportCovers, &QAction::triggered, this, &frmMain::exportCovers);
     connect(exitItem, &QAction::triggered, this, &QWidget::close);
 }
 

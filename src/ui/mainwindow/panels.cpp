@@ -6,6 +6,9 @@
 #include "core/settings/readsetting.h"
 #include "ui/filelist/clslistviewfrontend.h"
 #include "ui/mainwindow/panelscroller.h"
+#include "ui/dialogs/prompter.h"
+#include "ui/export/frmcoverexport.h"
+#include "ui/panels/coverbox.h"
 #include "ui/panels/renamepanel.h"
 #include "ui/panels/tagpanel.h"
 #include "ui/runs/busydialogpresenter.h"
@@ -20,7 +23,7 @@
 void frmMain::buildPanels()
 {
     clsCollection& collection = m_collection;
-    m_tag = new TagPanel(m_ini, collection);
+    m_tag = new TagPanel(m_ini, collection, m_prompter);
     m_pcbModes[0]->layout()->addWidget(new PanelScroller(m_tag, m_pcbModes[0]));
     m_rename = new RenamePanel(m_ini, collection, m_prompter, m_programFolder);
     m_pcbModes[1]->layout()->addWidget(new PanelScroller(m_rename, m_pcbModes[1]));
@@ -41,8 +44,10 @@ void frmMain::buildRuns()
 {
     m_busy = std::make_unique<BusyDialogPresenter>(m_prompter, this);
     const RunEnvironment environment{m_ini, m_collection, m_prompter, *m_busy, m_programFolder, this};
-    m_tagRun = std::make_unique<TagRunController>(environment, [this] { return m_tag->FillDefaultTagsArray(); });
+    m_tagRun = std::make_unique<TagRunController>(
+        environment, [this] { return m_tag->FillDefaultTagsArray(); }, [this] { return m_tag->pendingCover(); });
     m_renameRun = std::make_unique<RenameRunController>(environment);
+    m_coverRun = std::make_unique<CoverExportRunController>(environment);
     const auto refreshRow = [this](const QString& key) { m_list->refreshItem(key); };
     m_tagRun->setRowRefresher(refreshRow);
     m_renameRun->setRowRefresher(refreshRow);
@@ -55,6 +60,7 @@ void frmMain::connectPanels()
     connect(m_tag, &TagPanel::addPatternRequested, this, [this] { addPattern(false); });
     connect(m_rename, &RenamePanel::addPatternRequested, this, [this] { addPattern(true); });
     connect(m_tag, &TagPanel::patternOptionsRequested, this, &frmMain::showTaggingPatterns);
+    connect(&m_tag->coverBox(), &CoverBox::exportCoversRequested, this, &frmMain::exportCovers);
     connect(m_rename, &RenamePanel::patternOptionsRequested, this, &frmMain::showRenamePatterns);
 }
 
@@ -77,6 +83,25 @@ void frmMain::renameGo()
     guarded("cmdRApply_Click", [this] {
         m_renameRun->Go(m_list->getSelectedItemsID(), m_rename->renamePattern());
         RefreshSelectionPanels(m_mode);
+    });
+}
+
+void frmMain::exportCovers()
+{
+    guarded("mnuExportCovers_Click", [this] {
+        const QStringList selected = m_list->getSelectedItemsID();
+        if (selected.isEmpty()) {
+            m_prompter.inform(this, tr("Export Covers"), tr("Select the files whose covers are to be saved."),
+                              QMessageBox::Information);
+            return;
+        }
+        frmCoverExport dialog(int(selected.size()), m_coverPattern, m_replaceCovers, this);
+        if (dialog.exec() != QDialog::Accepted)
+            return;
+        m_coverPattern = dialog.pattern();
+        m_replaceCovers = dialog.replaceExisting();
+        m_coverRun->setReplaceExisting(m_replaceCovers);
+        m_coverRun->Go(selected, m_coverPattern);
     });
 }
 

@@ -1,9 +1,11 @@
 #include "ui/panels/tagpanel.h"
 
 #include "core/filelist/clscollection.h"
+#include "core/tags/clsid3.h"
 #include "core/tags/tagfields.h"
 #include "core/settings/readsetting.h"
 #include "ui/common/fieldtexts.h"
+#include "ui/panels/coverbox.h"
 #include "ui/panels/fittext.h"
 #include "ui/panels/patternrow.h"
 #include "ui/panels/tagcombocontent.h"
@@ -18,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -51,9 +54,10 @@ void SetComboDropWidth(QComboBox& combo)
     combo.view()->setMinimumWidth(width);
 }
 
-TagPanel::TagPanel(clsINI& ini, clsCollection& collection, QWidget* parent)
+TagPanel::TagPanel(clsINI& ini, clsCollection& collection, Prompter& prompter, QWidget* parent)
     : QWidget(parent), m_ini(ini), m_collection(collection)
 {
+    m_cover = new CoverBox(prompter, this);
     setObjectName(QStringLiteral("pcbTag"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);
@@ -113,6 +117,17 @@ void TagPanel::buildValueRows(QGridLayout* grid)
         m_lblTags[size_t(i)] = label;
         m_cboTags[size_t(i)] = combo;
     }
+    m_lblCover = new QLabel(tr("Co&ver:"), this);
+    m_lblCover->setObjectName(QStringLiteral("lblCover"));
+    m_lblCover->setAlignment(Qt::AlignRight | Qt::AlignTop);
+    m_lblCover->setBuddy(m_cover);
+    auto* coverLabels = new QVBoxLayout;
+    coverLabels->setContentsMargins(0, 0, 0, 0);
+    coverLabels->addWidget(m_lblCover, 0, Qt::AlignRight);
+    coverLabels->addWidget(&m_cover->menuButton(), 0, Qt::AlignRight);
+    coverLabels->addStretch(1);
+    grid->addLayout(coverLabels, kTagRows, 0);
+    grid->addWidget(m_cover, kTagRows, 1);
 }
 
 void TagPanel::buildPatternRows(QVBoxLayout* column)
@@ -188,6 +203,9 @@ void TagPanel::UpdateOptionStates()
         m_cboTags[i]->setEnabled(manual);
         m_lblTags[i]->setEnabled(manual);
     }
+    m_lblCover->setEnabled(manual);
+    m_cover->setEnabled(manual);
+    m_cover->menuButton().setEnabled(manual);
     const bool fromPath = m_chkTaggingPattern->isChecked();
     m_taggingPattern->setComboEnabled(fromPath);
     m_cmdTPOptions->setEnabled(fromPath);
@@ -213,6 +231,7 @@ void TagPanel::RefreshSelection(const QStringList& selectedKeys)
     if (selectedKeys.isEmpty()) {
         m_cmdSApply->setEnabled(false);
         clearCombos();
+        m_cover->showSelection({});
         return;
     }
     m_cmdSApply->setEnabled(true);
@@ -227,6 +246,17 @@ void TagPanel::RefreshSelection(const QStringList& selectedKeys)
     fillCombos(selectedKeys);
     if (overlay)
         showOverlay(false);
+    m_cover->showSelection(pathsOf(selectedKeys));
+}
+
+QStringList TagPanel::pathsOf(const QStringList& keys) const
+{
+    QStringList paths;
+    paths.reserve(keys.size());
+    for (const QString& key : keys)
+        if (const clsID3* tags = m_collection.item(key))
+            paths.append(tags->Filename());
+    return paths;
 }
 
 void TagPanel::fillCombos(const QStringList& keys)
@@ -280,6 +310,12 @@ ManualValues TagPanel::FillDefaultTagsArray() const
     for (size_t i = 0; i < m_cboTags.size(); ++i)
         values[i] = m_cboTags[i]->currentText();
     return values;
+}
+
+CoverChange TagPanel::pendingCover() const
+{
+    // A disabled box changes nothing, like the disabled combos.
+    return m_chkManualEdit->isChecked() ? m_cover->pendingChange() : CoverChange();
 }
 
 void TagPanel::goClicked()

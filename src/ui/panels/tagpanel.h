@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/patterns/tagonefile.h"
+#include "core/tags/coverart.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -12,6 +13,8 @@
 struct SettingKey;
 class clsCollection;
 class clsINI;
+class CoverBox;
+class Prompter;
 class QCheckBox;
 class QComboBox;
 class QFrame;
@@ -19,8 +22,8 @@ class PatternRow;
 class QLabel;
 class QPushButton;
 
-/// The page of the "Tag Mode" tab (`pcbTag`): seven value combos filled from
-/// the selection, the check boxes of tag mode (each stored the moment it is
+/// The page of the "Tag Mode" tab (`pcbTag`): seven value combos and the
+/// cover box filled from the selection, the check boxes of tag mode (each stored the moment it is
 /// clicked), the tagging pattern with its description line, and "Go".
 ///
 /// The panel writes no MP3 file: the tag run reads it through
@@ -33,8 +36,9 @@ public:
     static constexpr int kLoadingThreshold = 75;
 
     /// Reads tag objects from `collection` and stores its check boxes in
-    /// `ini`; the boxes start as the store says.
-    TagPanel(clsINI& ini, clsCollection& collection, QWidget* parent = nullptr);
+    /// `ini`; the boxes start as the store says. The cover box asks for
+    /// files through `prompter`.
+    TagPanel(clsINI& ini, clsCollection& collection, Prompter& prompter, QWidget* parent = nullptr);
     ~TagPanel() override;
 
     /// Sets the three check boxes from their keys.
@@ -48,14 +52,19 @@ public:
     PatternRow& taggingPatternRow() { return *m_taggingPattern; }
 
     /// The tag-mode part of the main window's selection refresh: no key
-    /// empties the seven combos and disables "Go"; otherwise "Go" is enabled
-    /// and the combos are filled from the keys' tag objects, behind the
-    /// overlay when there are more than `kLoadingThreshold` keys.
+    /// empties the seven combos and the cover box and disables "Go";
+    /// otherwise "Go" is enabled and the combos are filled from the keys'
+    /// tag objects, behind the overlay when there are more than
+    /// `kLoadingThreshold` keys, and the cover box from their files.
     void RefreshSelection(const QStringList& selectedKeys);
     /// Refills combo `index` from the tag objects of `keys`.
     void FillTagCombo(int index, const QStringList& keys);
     /// The texts of the seven combos, Artist to Genre.
     ManualValues FillDefaultTagsArray() const;
+    /// The cover change "Go" writes (keep each file's own unless the user
+    /// set or removed one for this selection).
+    CoverChange pendingCover() const;
+    CoverBox& coverBox() { return *m_cover; }
 
     /// The pattern's description in the line below the combo, fitted to it.
     void UpdateTagPatternPreview();
@@ -83,6 +92,7 @@ private:
     void buildOverlay();
     void connectSignals();
     void fillCombos(const QStringList& keys);
+    QStringList pathsOf(const QStringList& keys) const;
     void clearCombos();
     void showOverlay(bool shown);
     void goClicked();
@@ -94,6 +104,8 @@ private:
     QCheckBox* m_chkManualEdit = nullptr;
     std::array<QLabel*, kListedFieldCount> m_lblTags{};
     std::array<QComboBox*, kListedFieldCount> m_cboTags{};
+    QLabel* m_lblCover = nullptr;
+    CoverBox* m_cover = nullptr;
     QCheckBox* m_chkTaggingPattern = nullptr;
     PatternRow* m_taggingPattern = nullptr;
     QPushButton* m_cmdTPOptions = nullptr;

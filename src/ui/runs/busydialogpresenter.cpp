@@ -5,5 +5,8 @@
 void BusyDialogPresenter::present(BatchRun& run, RunKind kind, const BatchRun::FileFinished& afterFile)
 {
     frmBusyDialog dialog(m_prompter, m_owner);
-    dialog.showEx(run, kind == RunKind::Tag ? frmBusyDialog::TagRun : frmBusyDialog::RenameRun, afterFile);
+    const int mode = kind == RunKind::Tag      ? frmBusyDialog::TagRun
+                     : kind == RunKind::Rename ? frmBusyDialog::RenameRun
+                                               : frmBusyDialog::CoverExportRun;
+    dialog.showEx(run, mode, afterFile);
 }

@@ -123,7 +123,7 @@ void frmSummary::prepare(RunKind kind, const QString& summaryFile, const QString
 {
     m_recordPath = summaryFile;
     m_logName = tempTimeFileName;
-    setWindowTitle(kind == RunKind::Tag ? tr("Tagging Summary") : tr("Rename Summary"));
+    setWindowTitle(SummaryTitle(kind));
     m_pctHeader->setPixmap(SummaryBanner(kind, m_width, palette()));
     if (frmOwner && frmOwner != parentWidget())
         setParent(frmOwner, windowFlags());
@@ -204,5 +204,11 @@ void frmSummary::showTagging(const QString& summaryFile, const QString& tempTime
 void frmSummary::showRename(const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner)
 {
     prepare(RunKind::Rename, summaryFile, tempTimeFileName, frmOwner);
+    showAndDelete();
+}
+
+void frmSummary::showRun(RunKind kind, const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner)
+{
+    prepare(kind, summaryFile, tempTimeFileName, frmOwner);
     showAndDelete();
 }

@@ -27,6 +27,8 @@ public:
     void showTagging(const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner);
     /// The same for a rename run.
     void showRename(const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner);
+    /// The summary of a run of any kind.
+    void showRun(RunKind kind, const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner);
 
     /// Fills the dialog without showing it (the show calls use it).
     void prepare(RunKind kind, const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner);

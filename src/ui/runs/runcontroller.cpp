@@ -1,5 +1,6 @@
 #include "ui/runs/runcontroller.h"
 
+#include "core/batch/coverexport.h"
 #include "core/batch/recordsink.h"
 #include "core/batch/rundecisions.h"
 #include "core/batch/runoperations.h"
@@ -16,22 +17,30 @@
 #include <QDateTime>
 
 namespace {
+// A run without a confirmation key asks nothing (its own dialog asked);
+// one without a summary key always shows its summary.
 struct RunTexts {
-    const SettingKey& processFlag;
-    const SettingKey& summaryFlag;
+    const SettingKey* processFlag;
+    const SettingKey* summaryFlag;
     QString question;
     QString title;
 };
 
 RunTexts TextsOf(RunKind kind)
 {
-    if (kind == RunKind::Tag)
-        return {Settings::Dialogs::TaggingProcess, Settings::Dialogs::TaggingSummary,
+    switch (kind) {
+    case RunKind::Tag:
+        return {&Settings::Dialogs::TaggingProcess, &Settings::Dialogs::TaggingSummary,
                 QCoreApplication::translate("RunController", "Do you want to tag selected files?"),
                 QCoreApplication::translate("RunController", "Confirm tagging process")};
-    return {Settings::Dialogs::RenameProcess, Settings::Dialogs::RenameSummary,
-            QCoreApplication::translate("RunController", "Do you want to rename selected files?"),
-            QCoreApplication::translate("RunController", "Confirm renaming process")};
+    case RunKind::Rename:
+        return {&Settings::Dialogs::RenameProcess, &Settings::Dialogs::RenameSummary,
+                QCoreApplication::translate("RunController", "Do you want to rename selected files?"),
+                QCoreApplication::translate("RunController", "Confirm renaming process")};
+    case RunKind::CoverExport:
+        break;
+    }
+    return {nullptr, nullptr, {}, {}};
 }
 } // namespace
 
@@ -48,7 +57,8 @@ GoOutcome RunController::Go(const QStringList& selectedKeys, const QString& patt
 
     const RunTexts texts = TextsOf(m_kind);
     const bool onlyWhenMoreThanOne = ReadFlag(m_env.ini, Settings::Dialogs::PromptWhenMoreThanOne);
-    if (RunNeedsConfirmation(ReadFlag(m_env.ini, texts.processFlag), onlyWhenMoreThanOne, count)
+    if (texts.processFlag
+        && RunNeedsConfirmation(ReadFlag(m_env.ini, *texts.processFlag), onlyWhenMoreThanOne, count)
         && !m_env.prompter.askYesNo(m_env.owner, texts.title, texts.question))
         return GoOutcome::Declined;
 
@@ -70,9 +80,8 @@ GoOutcome RunController::Go(const QStringList& selectedKeys, const QString& patt
     run.finish();
     record.close();
 
-    const bool summaryFlag = ReadFlag(m_env.ini, texts.summaryFlag);
     const bool summaryOnlyWhenMore = ReadFlag(m_env.ini, Settings::Dialogs::SummaryWhenMoreThanOne);
-    if (RunShowsSummary(summaryFlag, summaryOnlyWhenMore, count))
+    if (!texts.summaryFlag || RunShowsSummary(ReadFlag(m_env.ini, *texts.summaryFlag), summaryOnlyWhenMore, count))
         showSummary(m_lastRecordPath);
     return GoOutcome::Ran;
 }
@@ -85,14 +94,13 @@ void RunController::showSummary(const QString& recordPath)
         return;
     }
     frmSummary summary(m_env.ini, m_env.prompter);
-    if (m_kind == RunKind::Tag)
-        summary.showTagging(recordPath, logName, m_env.owner);
-    else
-        summary.showRename(recordPath, logName, m_env.owner);
+    summary.showRun(m_kind, recordPath, logName, m_env.owner);
 }
 
-TagRunController::TagRunController(RunEnvironment environment, std::function<ManualValues()> manualValues)
-    : RunController(std::move(environment), RunKind::Tag), m_manualValues(std::move(manualValues))
+TagRunController::TagRunController(RunEnvironment environment, std::function<ManualValues()> manualValues,
+                                   std::function<CoverChange()> cover)
+    : RunController(std::move(environment), RunKind::Tag), m_manualValues(std::move(manualValues)),
+      m_cover(std::move(cover))
 {
 }
 
@@ -100,12 +108,24 @@ BatchRun::Operation TagRunController::makeOperation(const QString& pattern)
 {
     // One snapshot of the settings for the whole run: the window is modal
     // meanwhile, so nothing can change them.
-    return TagRunOperation(m_env.collection, {TaggingSettings::read(m_env.ini), pattern, m_manualValues});
+    TagRunSnapshot snapshot{TaggingSettings::read(m_env.ini), pattern, m_manualValues,
+                            m_cover ? m_cover() : CoverChange()};
+    return TagRunOperation(m_env.collection, std::move(snapshot));
 }
 
 RenameRunController::RenameRunController(RunEnvironment environment)
     : RunController(std::move(environment), RunKind::Rename)
 {
+}
+
+CoverExportRunController::CoverExportRunController(RunEnvironment environment)
+    : RunController(std::move(environment), RunKind::CoverExport)
+{
+}
+
+BatchRun::Operation CoverExportRunController::makeOperation(const QString& pattern)
+{
+    return CoverExportOperation(m_env.collection, {pattern, m_replaceExisting, RenameSettings::read(m_env.ini)});
 }
 
 BatchRun::Operation RenameRunController::makeOperation(const QString& pattern)

@@ -3,6 +3,7 @@
 #include "core/batch/batchrun.h"
 #include "core/batch/summaryrecord.h"
 #include "core/patterns/tagonefile.h"
+#include "core/tags/coverart.h"
 
 #include <QString>
 #include <QStringList>
@@ -80,14 +81,16 @@ private:
 class TagRunController : public RunController {
 public:
     /// `manualValues` gives the tag panel's seven texts; it is read afresh
-    /// for every file.
-    TagRunController(RunEnvironment environment, std::function<ManualValues()> manualValues);
+    /// for every file. `cover` gives the cover change, read once per run.
+    TagRunController(RunEnvironment environment, std::function<ManualValues()> manualValues,
+                     std::function<CoverChange()> cover = {});
 
 protected:
     BatchRun::Operation makeOperation(const QString& pattern) override;
 
 private:
     std::function<ManualValues()> m_manualValues;
+    std::function<CoverChange()> m_cover;
 };
 
 /// The rename run of the rename panel's "Go".
@@ -97,4 +100,20 @@ public:
 
 protected:
     BatchRun::Operation makeOperation(const QString& pattern) override;
+};
+
+/// The run of "Export Covers...": each selected file's cover saved beside
+/// it under a name made from the pattern. The export dialog asked already;
+/// the summary always follows.
+class CoverExportRunController : public RunController {
+public:
+    explicit CoverExportRunController(RunEnvironment environment);
+    /// Whether a file already there is replaced, for the next run.
+    void setReplaceExisting(bool replace) { m_replaceExisting = replace; }
+
+protected:
+    BatchRun::Operation makeOperation(const QString& pattern) override;
+
+private:
+    bool m_replaceExisting = false;
 };

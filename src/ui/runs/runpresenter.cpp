@@ -24,7 +24,7 @@ void ProgressViewPresenter::present(BatchRun& run, RunKind kind, const BatchRun:
     m_view.begin(kind, run.count());
     run.onFileStarted([this](qsizetype, qsizetype, const QString& path) { m_view.setFile(path); });
     run.onFileFinished([this, &run, kind, afterFile](qsizetype index, qsizetype count, const FileOutcome& outcome) {
-        if (kind == RunKind::Rename)
+        if (kind != RunKind::Tag)
             m_view.setNewPath(outcome.newPath);
         m_view.setProgress(index + 1, count);
         if (afterFile)

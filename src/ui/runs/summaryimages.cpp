@@ -31,6 +31,19 @@ QIcon SummaryStatusIcon(bool success)
     return QIcon(pixmap);
 }
 
+QString SummaryTitle(RunKind kind)
+{
+    switch (kind) {
+    case RunKind::Tag:
+        return QCoreApplication::translate("frmSummary", "Tagging Summary");
+    case RunKind::Rename:
+        return QCoreApplication::translate("frmSummary", "Rename Summary");
+    case RunKind::CoverExport:
+        break;
+    }
+    return QCoreApplication::translate("frmSummary", "Cover Export Summary");
+}
+
 QPixmap SummaryBanner(RunKind kind, int width, const QPalette& palette)
 {
     constexpr int kHeight = 44;
@@ -45,9 +58,7 @@ QPixmap SummaryBanner(RunKind kind, int width, const QPalette& palette)
     font.setPointSizeF(font.pointSizeF() * 1.4);
     painter.setFont(font);
     painter.setPen(palette.color(QPalette::HighlightedText));
-    // The same texts as the summary window's title, in its context.
-    const QString caption = kind == RunKind::Tag ? QCoreApplication::translate("frmSummary", "Tagging Summary")
-                                                 : QCoreApplication::translate("frmSummary", "Rename Summary");
+    const QString caption = SummaryTitle(kind);
     painter.drawText(pixmap.rect().adjusted(14, 0, -14, 0), Qt::AlignVCenter | Qt::AlignLeft, caption);
     return pixmap;
 }

@@ -12,3 +12,5 @@ QIcon SummaryStatusIcon(bool success);
 /// The banner across the top of the summary, drawn in the palette's
 /// highlight colours with the run's caption.
 QPixmap SummaryBanner(RunKind kind, int width, const QPalette& palette);
+/// The summary window's title for a kind of run, also drawn on its banner.
+QString SummaryTitle(RunKind kind);

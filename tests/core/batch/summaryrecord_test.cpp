@@ -84,6 +84,7 @@ TEST(SummaryRecord, ReportTexts)
          "5 files successfully tagged in 1 hours, 2 minutes and 3.25 seconds.\r\n1 files couldn't be tagged."},
         {RunKind::Rename, 7, 0, "2:00:03.000", "7 files successfully renamed in 2 hours, 0 minutes and 3 seconds."},
         {RunKind::Tag, 1, 0, "59:59.999", "1 files successfully tagged in 59 minutes and 59.999 seconds."},
+        {RunKind::CoverExport, 4, 1, "0:00.300", "4 covers successfully saved in 0.3 seconds.\r\n1 covers couldn't be saved."},
     };
     for (const Case& c : cases) {
         const SummaryRecord record = Record(Lines(c.ok, c.failed, c.duration));

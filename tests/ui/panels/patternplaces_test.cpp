@@ -62,7 +62,7 @@ protected:
         case Place::TagPanel: {
             // The combo is enabled by "Get Tags From File Names/Path".
             WriteFlag(fx.ini, Settings::Tagging::GetTagsFromPath, true);
-            auto panel = std::make_unique<TagPanel>(fx.ini, fx.collection);
+            auto panel = std::make_unique<TagPanel>(fx.ini, fx.collection, fx.prompter);
             panel->setPatterns(kStored, kStored[0]);
             widget = std::move(panel);
             break;

@@ -21,7 +21,7 @@ namespace {
 
 struct TagPanelTest : ::testing::Test {
     ProgramFixture fx;
-    TagPanel panel{fx.ini, fx.collection};
+    TagPanel panel{fx.ini, fx.collection, fx.prompter};
 
     TagPanelTest() { panel.resize(320, 430); }
 
@@ -187,7 +187,7 @@ TEST_F(TagPanelTest, CheckBoxesAreStoredAtOnce)
     EXPECT_TRUE(child<QComboBox>("cboTaggingPattern")->isEnabled());
     EXPECT_TRUE(child<QPushButton>("cmdTPOptions")->isEnabled());
 
-    TagPanel reopened(fx.ini, fx.collection);
+    TagPanel reopened(fx.ini, fx.collection, fx.prompter);
     EXPECT_FALSE(reopened.findChild<QCheckBox*>(QStringLiteral("chkManualEdit"))->isChecked());
     EXPECT_TRUE(reopened.findChild<QCheckBox*>(QStringLiteral("chkClearTags"))->isChecked());
 }

@@ -26,7 +26,7 @@ TEST(PanelScreens, RenderTagPanelRenamePanelAndSummary)
     }
     const QString folder = ScreensFolder();
 
-    TagPanel tags(fx.ini, fx.collection);
+    TagPanel tags(fx.ini, fx.collection, fx.prompter);
     tags.setPatterns({QStringLiteral("%ar/%al/%tn - %ti")}, QStringLiteral("%ar/%al/%tn - %ti with a rather long tail"));
     tags.RefreshSelection(keys);
     tags.resize(330, 430);

@@ -21,7 +21,7 @@ namespace {
 
 struct TagRunTest : ::testing::Test {
     ProgramFixture fx;
-    TagPanel panel{fx.ini, fx.collection};
+    TagPanel panel{fx.ini, fx.collection, fx.prompter};
     RecordingView view;
     ProgressViewPresenter presenter{view, 0};
     TagRunController controller{RunEnvironment{fx.ini, fx.collection, fx.prompter, presenter, fx.programFolder(), nullptr},

@@ -30,7 +30,7 @@ TEST(TagRunBenchmark, DISABLED_TitleOfEveryCorpusFile)
     const QStringList keys = fx.collection.Keys();
     ASSERT_FALSE(keys.isEmpty());
 
-    TagPanel panel(fx.ini, fx.collection);
+    TagPanel panel(fx.ini, fx.collection, fx.prompter);
     panel.RefreshSelection(keys);
     panel.findChild<QComboBox*>(QStringLiteral("cboTags_1"))->setEditText(QStringLiteral("New title"));
     BusyDialogPresenter busy(fx.prompter, nullptr);

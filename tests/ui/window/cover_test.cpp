@@ -1,0 +1,253 @@
+// The tag panel's cover box through the real main window: what it shows for
+// a selection, a cover set by file, by drop and by paste and written by
+// "Go", a cover removed, saved and exported.
+#include "core/tags/coverart.h"
+#include "ui/panels/coverbox.h"
+#include "ui/panels/tagpanel.h"
+#include "ui/window/windowfixture.h"
+
+#include <QBuffer>
+#include <QClipboard>
+#include <QDropEvent>
+#include <QImage>
+#include <QLabel>
+#include <QMimeData>
+#include <QPushButton>
+
+using namespace Qt::StringLiterals;
+using namespace window_test;
+
+namespace {
+
+QByteArray ImageBytes(QColor colour, const char* format, int side = 64)
+{
+    QImage image(side, side, QImage::Format_RGB32);
+    image.fill(colour);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, format);
+    return bytes;
+}
+
+Mp3Builder::Frame PictureFrame(const QByteArray& bytes, const QByteArray& mime, int type)
+{
+    AttachedPicture picture;
+    picture.mime = mime;
+    picture.type = type;
+    picture.bytes = bytes;
+    return {"APIC", ApicData(picture, 3)};
+}
+
+class CoverTest : public WindowTest {
+protected:
+    const QByteArray m_red = ImageBytes(Qt::red, "PNG");
+    const QByteArray m_blue = ImageBytes(Qt::blue, "PNG");
+    const QByteArray m_back = ImageBytes(Qt::green, "JPEG");
+
+    void writeWithPictures(const QString& name, const QList<Mp3Builder::Frame>& pictures)
+    {
+        QList<Mp3Builder::Frame> frames = {Mp3Builder::TextFrame("TIT2", name)};
+        frames += pictures;
+        const QString path = pathOf(u"music/"_s + name + u".mp3"_s);
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        ASSERT_TRUE(Mp3Builder::WriteFile(path, Mp3Builder::Id3v2Tag(frames) + Mp3Builder::SilentMpegFrames(4)));
+    }
+
+    // "red1", "red2": the same front cover; "blue": another one and a back
+    // cover; "bare": no picture.
+    frmMain& startWithCovers()
+    {
+        writeWithPictures(u"red1"_s, {PictureFrame(m_red, "image/png", 3)});
+        writeWithPictures(u"red2"_s, {PictureFrame(m_red, "image/png", 3)});
+        writeWithPictures(u"blue"_s, {PictureFrame(m_back, "image/jpeg", 4), PictureFrame(m_blue, "image/png", 3)});
+        writeWithPictures(u"bare"_s, {});
+        frmMain& w = start();
+        w.show();
+        m_prompter.folderAnswers.append(musicFolder());
+        find<QAction>("mnuOpenFolder")->trigger();
+        return w;
+    }
+
+    QString musicFile(const QString& name) const { return pathOf(u"music/"_s + name + u".mp3"_s); }
+
+    /// Clicks the rows of these files (names without ".mp3"), the first
+    /// plainly, the others with Ctrl, as a user selects them.
+    void selectFiles(const QStringList& names)
+    {
+        QTableView* view = window().fileList().view();
+        bool first = true;
+        for (const QString& name : names) {
+            int row = 0;
+            while (row < window().fileList().count()
+                   && window().collection().item(window().fileList().keyAt(row))->Filename() != musicFile(name))
+                ++row;
+            ASSERT_LT(row, window().fileList().count()) << name.toStdString();
+            const QRect cell = view->visualRect(view->model()->index(row, 1));
+            QTest::mouseClick(view->viewport(), Qt::LeftButton, first ? Qt::NoModifier : Qt::ControlModifier,
+                              cell.center());
+            first = false;
+        }
+    }
+
+    CoverBox& box() { return window().tagPanel().coverBox(); }
+    QString pictureText() { return find<QLabel>("lblCoverPicture")->text(); }
+    bool showsPicture() { return !find<QLabel>("lblCoverPicture")->pixmap().isNull(); }
+    QString factsText() { return find<QLabel>("lblCoverFacts")->text(); }
+
+    static QByteArray coverBytesOf(const QString& path)
+    {
+        const CoverOfFile cover = ReadCoverOf(path);
+        return cover.picture ? cover.picture->bytes : QByteArray();
+    }
+
+    void clickGo() { QTest::mouseClick(find<QPushButton>("cmdSApply"), Qt::LeftButton); }
+};
+
+} // namespace
+
+TEST_F(CoverTest, TheBoxShowsWhatTheSelectedFilesShare)
+{
+    writeSettings({u"[TAGGING]"_s, u"manual_edit=1"_s});
+    startWithCovers();
+    struct Case {
+        QStringList files;
+        QByteArray picture;  // the one shown, if any
+        QString text;
+    };
+    const Case cases[] = {
+        {{u"red1"_s}, m_red, {}},
+        {{u"red1"_s, u"red2"_s}, m_red, {}},
+        {{u"blue"_s}, m_blue, {}},  // its front cover, though a back cover comes first
+        {{u"red1"_s, u"blue"_s}, {}, u"< different >"_s},
+        {{u"red1"_s, u"bare"_s}, {}, u"< different >"_s},
+        {{u"bare"_s}, {}, u"< none >"_s},
+    };
+    for (const Case& c : cases) {
+        selectFiles(c.files);
+        const std::string label = c.files.join(u',').toStdString();
+        EXPECT_EQ(showsPicture(), !c.picture.isEmpty()) << label;
+        if (!c.picture.isEmpty())
+            EXPECT_EQ(factsText(), u"64 × 64 PNG\n%1"_s.arg(box().locale().formattedDataSize(
+                                       c.picture.size(), 1, QLocale::DataSizeTraditionalFormat)))
+                << label;
+        else
+            EXPECT_EQ(pictureText(), c.text) << label;
+    }
+}
+
+TEST_F(CoverTest, ASetCoverIsWrittenByGoWhateverWayItCameIn)
+{
+    enum class Way { File, Drop, Paste };
+    for (const Way way : {Way::File, Way::Drop, Way::Paste}) {
+        SCOPED_TRACE(int(way));
+        writeSettings({u"[TAGGING]"_s, u"manual_edit=1"_s});
+        startWithCovers();
+        const QByteArray jpeg = ImageBytes(Qt::yellow, "JPEG", 200);
+        const QString imageFile = makeFile(u"new cover.jpeg"_s, jpeg);
+        selectFiles({u"red1"_s, u"blue"_s, u"bare"_s});
+        EXPECT_EQ(pictureText(), u"< different >"_s);
+
+        if (way == Way::File) {
+            m_prompter.openFilesAnswers.append({imageFile});
+            find<QAction>("mnuSetCover")->trigger();
+        } else if (way == Way::Drop) {
+            QMimeData data;
+            data.setUrls({QUrl::fromLocalFile(imageFile)});
+            const QPoint centre = box().rect().center();
+            QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box(), &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box(), &drop);
+        } else {
+            auto* data = new QMimeData;
+            data->setData(u"image/jpeg"_s, jpeg);
+            QApplication::clipboard()->setMimeData(data);
+            box().setFocus();
+            QTest::keyClick(&box(), Qt::Key_V, Qt::ControlModifier);
+        }
+        EXPECT_TRUE(showsPicture());
+        EXPECT_TRUE(factsText().startsWith(u"200 × 200 JPEG\nNew: "_s)) << factsText().toStdString();
+        ASSERT_EQ(box().pendingChange().kind, CoverChange::Kind::Set);
+
+        clickGo();
+        for (const QString& name : {u"red1"_s, u"blue"_s, u"bare"_s})
+            EXPECT_EQ(coverBytesOf(musicFile(name)), jpeg) << name.toStdString();
+        EXPECT_EQ(coverBytesOf(musicFile(u"red2"_s)), m_red) << "not selected";
+        // The box shows the files as they are now: the new cover, nothing pending.
+        EXPECT_TRUE(box().pendingChange().keeps());
+        EXPECT_TRUE(factsText().startsWith(u"200 × 200 JPEG\n"_s)) << factsText().toStdString();
+        EXPECT_FALSE(factsText().contains(u"New"_s));
+        TearDown();
+    }
+}
+
+TEST_F(CoverTest, RemoveTakesTheShownPictureAndKeepsTheOthers)
+{
+    writeSettings({u"[TAGGING]"_s, u"manual_edit=1"_s});
+    startWithCovers();
+    selectFiles({u"blue"_s});
+    find<QAction>("mnuRemoveCover")->trigger();
+    EXPECT_EQ(pictureText(), u"< remove >"_s);
+    clickGo();
+    // The back cover stays and is now the one shown.
+    EXPECT_EQ(coverBytesOf(musicFile(u"blue"_s)), m_back);
+}
+
+TEST_F(CoverTest, NothingChangesWhileManualEditingIsOff)
+{
+    writeSettings({u"[TAGGING]"_s, u"manual_edit=0"_s});
+    startWithCovers();
+    selectFiles({u"red1"_s});
+    EXPECT_FALSE(box().isEnabled());
+    box().removeCover();
+    clickGo();
+    EXPECT_EQ(coverBytesOf(musicFile(u"red1"_s)), m_red);
+}
+
+TEST_F(CoverTest, SaveCoverAsWritesThePictureBytes)
+{
+    writeSettings({u"[TAGGING]"_s, u"manual_edit=1"_s});
+    startWithCovers();
+    selectFiles({u"red1"_s, u"red2"_s});
+    const QString target = pathOf(u"saved.png"_s);
+    m_prompter.saveAnswers.append(target);
+    find<QAction>("mnuSaveCover")->trigger();
+    QFile saved(target);
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), m_red);
+}
+
+TEST_F(CoverTest, ExportCoversSavesEachFoldersCoverOnceAndShowsTheSummary)
+{
+    startWithCovers();
+    selectAll();
+    ModalWatcher exportDialog("frmCoverExport", [](QDialog& dialog) {
+        dialog.findChild<QPushButton*>(u"cmdExportCovers"_s)->click();
+    });
+    ModalWatcher summary("frmSummary");
+    find<QAction>("mnuExportCovers")->trigger();
+    EXPECT_EQ(exportDialog.handled, 1);
+    EXPECT_EQ(summary.handled, 1);
+    // The red and blue covers differ: the first one saved keeps the name.
+    QFile saved(pathOf(u"music/cover.png"_s));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    const QByteArray bytes = saved.readAll();
+    EXPECT_TRUE(bytes == m_red || bytes == m_blue);
+}
+
+TEST_F(CoverTest, ALargeSelectionIsWorkedOutInTheBackground)
+{
+    writeSettings({u"[TAGGING]"_s, u"manual_edit=1"_s});
+    for (int i = 0; i <= CoverBox::kBackgroundThreshold; ++i)
+        writeWithPictures(u"track %1"_s.arg(i, 3, 10, QChar(u'0')), {PictureFrame(m_red, "image/png", 3)});
+    frmMain& w = start();
+    w.show();
+    m_prompter.folderAnswers.append(musicFolder());
+    find<QAction>("mnuOpenFolder")->trigger();
+    selectAll();
+    EXPECT_EQ(pictureText(), u"..."_s);
+    QTRY_VERIFY_WITH_TIMEOUT(!box().working(), 20000);
+    EXPECT_TRUE(showsPicture());
+}
