@@ -20,6 +20,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QStringListModel>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -107,6 +108,10 @@ void TagPanel::buildValueRows(QGridLayout* grid)
         combo->setObjectName(QStringLiteral("cboTags_%1").arg(i));
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
+        // A plain list of texts: a selection of a million files may give a
+        // million titles, and an item of the default model costs ten times
+        // the text it shows.
+        combo->setModel(new QStringListModel(combo));
         combo->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
         combo->setMinimumContentsLength(8);
         // A low window may squeeze the rows, never below their text.
@@ -117,7 +122,8 @@ void TagPanel::buildValueRows(QGridLayout* grid)
         m_lblTags[size_t(i)] = label;
         m_cboTags[size_t(i)] = combo;
     }
-    m_lblCover = new QLabel(tr("Co&ver:"), this);
+    // No access key: every letter of the caption is taken by the panel or the menu bar.
+    m_lblCover = new QLabel(tr("Cover:"), this);
     m_lblCover->setObjectName(QStringLiteral("lblCover"));
     m_lblCover->setAlignment(Qt::AlignRight | Qt::AlignTop);
     m_lblCover->setBuddy(m_cover);
@@ -275,8 +281,7 @@ void TagPanel::FillTagCombo(int index, const QStringList& keys)
         return;
     QComboBox& combo = *m_cboTags[size_t(index)];
     const TagComboContent content = TagComboContentFor(index, keys, m_collection);
-    combo.clear();
-    combo.addItems(content.entries);
+    static_cast<QStringListModel*>(combo.model())->setStringList(content.entries);
     combo.setCurrentIndex(content.current);
 }
 
