@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <iostream>
@@ -80,6 +81,7 @@ TEST_P(UndoAfterKill, EveryFileComesBackAsItWas)
     options.configHome = config.path();
 
     std::mt19937 random(20261213);
+    qint64 cleanRun = 0;
     qint64 limit = 0;
     int killed = 0;
     for (int trial = -1; trial < kTrials; ++trial) {
@@ -95,15 +97,20 @@ TEST_P(UndoAfterKill, EveryFileComesBackAsItWas)
             // A whole run first: how long one takes bounds the moments of the kills.
             const auto start = std::chrono::steady_clock::now();
             ASSERT_EQ(FaultKit::RunCli(arguments, options).exitCode, 0);
-            limit = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
-                        .count();
+            cleanRun = std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() - start)
+                           .count();
+            limit = cleanRun;
         } else {
             const pid_t pid = StartCli(arguments, options);
             ASSERT_GT(pid, 0);
             std::this_thread::sleep_for(
                 std::chrono::microseconds(std::uniform_int_distribution<qint64>(0, limit)(random)));
             ::kill(pid, SIGKILL);
-            killed += WaitForChild(pid, options).signal == SIGKILL ? 1 : 0;
+            const bool wasKilled = WaitForChild(pid, options).signal == SIGKILL;
+            killed += wasKilled ? 1 : 0;
+            // The moments follow the runs' real length, so that the kills
+            // keep landing inside them on a fast or a loaded machine alike.
+            limit = wasKilled ? std::min(limit * 9 / 8, 2 * cleanRun) : std::max<qint64>(limit * 3 / 4, 1000);
         }
 
         // A run killed before its journal named any file changed none.

@@ -143,19 +143,20 @@ bool IsTheMovedFile(const struct stat& facts, const JournalEntry& entry)
     return SameFile(facts, entry) || (quint64(facts.st_dev) != entry.device && facts.st_size == entry.size);
 }
 
-/// Makes again the empty folders the run deleted, the top one first.
+/// Makes again the empty folders the run deleted, the top one first. A
+/// folder above them that the run deleted as well, killed before it could
+/// note that, is made too.
 FileError RemakeDeletedFolders(const QStringList& deleted, RunJournal* journal)
 {
     for (qsizetype i = deleted.size() - 1; i >= 0; --i) {
-        const QByteArray folder = QFile::encodeName(deleted[i]);
-        if (::mkdir(folder.constData(), 0777) != 0) {
-            if (errno == EEXIST)
-                continue;
-            return FileError::system(errno);
-        }
+        QStringList made;
+        FileError error = CreateFolders(deleted[i], nullptr, &made);
         if (journal)
-            if (FileError error = journal->noteFolderMade(deleted[i]))
-                return error;
+            for (const QString& folder : made)
+                if (FileError noted = journal->noteFolderMade(folder); !error)
+                    error = noted;
+        if (error)
+            return error;
     }
     return {};
 }
