@@ -13,6 +13,7 @@
 #include "core/tags/id3v2size.h"
 
 #include <QFile>
+#include <QSet>
 
 #include <memory>
 
@@ -236,7 +237,44 @@ void MarkUndone(const QString& journalFolder, const RunHeader& undone, qint64 fi
         });
 }
 
+/// The paths a run's files had when it began and when it ended.
+QSet<QString> PathsOf(const std::vector<JournalEntry>& entries)
+{
+    QSet<QString> paths;
+    for (const JournalEntry& entry : entries) {
+        if (entry.type == JournalEntryType::TagWrite || entry.type == JournalEntryType::Move)
+            paths.insert(entry.path);
+        if (entry.type == JournalEntryType::Move)
+            paths.insert(entry.newPath);
+    }
+    return paths;
+}
+
 } // namespace
+
+bool CanBeUndone(const KeptRun& run)
+{
+    return !run.error && !run.header.undone;
+}
+
+std::vector<int> LaterRunsOnTheSameFiles(const QString& journalFolder, int runId)
+{
+    std::vector<int> later;
+    RunHeader header;
+    std::vector<JournalEntry> entries;
+    if (ReadRun(journalFolder, runId, header, entries))
+        return later;
+    const QSet<QString> paths = PathsOf(entries);
+    for (const KeptRun& run : ListRuns(journalFolder)) {
+        if (run.id <= runId || !CanBeUndone(run))
+            continue;
+        RunHeader laterHeader;
+        std::vector<JournalEntry> laterEntries;
+        if (!ReadRun(journalFolder, run.id, laterHeader, laterEntries) && PathsOf(laterEntries).intersects(paths))
+            later.push_back(run.id);
+    }
+    return later;
+}
 
 std::vector<UndoStep> UndoStepsOf(const std::vector<JournalEntry>& entries)
 {

@@ -4,6 +4,7 @@
 #include "core/errors/fileerror.h"
 #include "core/journal/journalformat.h"
 #include "core/journal/journalsettings.h"
+#include "core/journal/journalstore.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,6 +53,15 @@ struct UndoRunSetup {
 /// the undo run's own journal cannot be written (nothing is changed then).
 FileError PrepareUndoRun(const QString& journalFolder, int runId, const UndoOptions& options,
                          const JournalSettings& settings, UndoRunSetup& setup);
+
+/// True when run `run` of a listing can be undone: its journal reads and it
+/// was not undone yet.
+bool CanBeUndone(const KeptRun& run);
+
+/// The later runs, not undone, that changed a file run `runId` changed
+/// (newest first): undoing `runId` before them would find those files
+/// changed since, so a window warns first.
+std::vector<int> LaterRunsOnTheSameFiles(const QString& journalFolder, int runId);
 
 /// The message of a file changed since the run.
 inline const QString kChangedSinceMessage =

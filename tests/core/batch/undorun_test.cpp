@@ -152,6 +152,32 @@ TEST(UndoRun, HistoryMarksTheUndoneRunAndItsRedo)
     EXPECT_TRUE(runs[1].header.undone);
 }
 
+TEST(UndoRun, LaterRunsOnTheSameFilesAreNamed)
+{
+    TemporaryJournal journal;
+    QTemporaryDir folder;
+    const QList<CorpusFile> files = TagCorpus();
+    LayOut(folder.path(), files);
+    TagAll(folder.path(), files);
+    const int first = NewestRun();
+    TagAll(folder.path(), {files[0]});
+    const int second = NewestRun();
+    QTemporaryDir elsewhere;
+    LayOut(elsewhere.path(), {files[1]});
+    TagAll(elsewhere.path(), {files[1]});
+    const int unrelated = NewestRun();
+    ASSERT_LT(second, unrelated);
+
+    EXPECT_EQ(LaterRunsOnTheSameFiles(JournalFolder(), first), std::vector<int>{second});
+    EXPECT_TRUE(LaterRunsOnTheSameFiles(JournalFolder(), second).empty());
+
+    // Once the later run is undone, it no longer stands in the way.
+    UndoWholeRun(second, {});
+    const std::vector<int> afterUndo = LaterRunsOnTheSameFiles(JournalFolder(), first);
+    ASSERT_EQ(afterUndo.size(), 1u) << "the undo run itself touched the file";
+    EXPECT_GT(afterUndo[0], unrelated);
+}
+
 TEST(UndoRun, AFileChangedSinceTheRunIsLeftUnlessForced)
 {
     struct Change {
