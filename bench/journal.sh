@@ -5,7 +5,9 @@
 # the journal on and off (journal_enabled=0 in the program folder's
 # settings.ini); the ratio on/off for each. Then the bytes the journal of one
 # growing tag run takes against the bytes of the tags it replaced.
+# ONLY=inplace, growing, rename or size runs one part.
 #   bash bench/journal.sh 10000 3
+#   ONLY=growing bash bench/journal.sh 10000 5
 source "$(dirname "$0")/common.sh"
 n=${1:-10000}
 runs=${2:-3}
@@ -35,11 +37,16 @@ measure() {
   echo "  ratio:        $(ratio "$on" "$off")"
 }
 
-measure "in-place" "$CLI" tag --settings "$SETTINGS" --title "New title" "$work"
-measure "growing" "$CLI" tag --settings "$SETTINGS" --comment "$LONG_COMMENT" "$work"
-export FRESH_EXTRA=$sorted
-measure "rename" "$CLI" rename --settings "$SETTINGS" --pattern '%ar/%al/%tn - %ti' --move-to "$sorted" "$work"
-unset FRESH_EXTRA
+wanted() { [ -z "${ONLY:-}" ] || [ "$ONLY" = "$1" ]; }
+
+wanted inplace && measure "in-place" "$CLI" tag --settings "$SETTINGS" --title "New title" "$work"
+wanted growing && measure "growing" "$CLI" tag --settings "$SETTINGS" --comment "$LONG_COMMENT" "$work"
+if wanted rename; then
+  export FRESH_EXTRA=$sorted
+  measure "rename" "$CLI" rename --settings "$SETTINGS" --pattern '%ar/%al/%tn - %ti' --move-to "$sorted" "$work"
+  unset FRESH_EXTRA
+fi
+wanted size || { rm -rf "$work" "$sorted"; exit 0; }
 
 # One growing run on a fresh copy: its journal against the tags it replaced
 # (each file's ID3v2 region and its ID3v1 tag, as the corpus has them).

@@ -222,7 +222,9 @@ void RunJournal::finish()
 {
     if (m_fd < 0)
         return;
-    ::fdatasync(m_fd);
+    // No flush here: the entries of new files went to the disk with their
+    // group, before those files replaced the old ones; in-place writes and
+    // moves are not flushed themselves, so their entries need not be either.
     ::close(m_fd);
     m_fd = -1;
     m_header.finished = true;
@@ -230,7 +232,7 @@ void RunJournal::finish()
     if (m_entries == 0)
         QDir(RunFolderPath(m_journalFolder, m_header.id)).removeRecursively();
     else
-        WriteRunHeader(m_journalFolder, m_header, true);
+        WriteRunHeader(m_journalFolder, m_header, false);
     if (m_onFinished)
         m_onFinished(m_header);
 }

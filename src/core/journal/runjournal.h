@@ -16,8 +16,7 @@
 /// handed to the kernel before its file is changed, so that even a run killed
 /// half-way is known file by file. Entries reach the disk together with the
 /// run's write group: the group flushes the journal before it renames its new
-/// files (see `WriteGroup::alsoFlush`), and the end of the run flushes it once
-/// more.
+/// files (see `WriteGroup::alsoFlush`).
 class RunJournal {
 public:
     /// Makes `journal` the active journal of the calling thread while it
@@ -72,7 +71,7 @@ public:
 
     /// Runs once the run has ended, with the header as written last.
     void onFinished(std::function<void(const RunHeader&)> callback) { m_onFinished = std::move(callback); }
-    /// Flushes the entries, writes the final header and closes the journal;
+    /// Writes the final header and closes the journal;
     /// a run without entries (it changed nothing) is removed instead. Later
     /// calls do nothing.
     void finish();
