@@ -32,5 +32,10 @@ CliCommand RenameCommand();
 /// `export`: one line per loaded file, made from a pattern.
 CliCommand ExportCommand();
 
+/// `undo`: undoes a run kept in the journal.
+CliCommand UndoCommand();
+/// `history`: lists the runs kept in the journal.
+CliCommand HistoryCommand();
+
 /// Prints "lorvane-cli: <message>" on stderr and gives ExitUsage.
 int UsageError(const QString& message);

@@ -10,10 +10,15 @@
 
 namespace {
 
-void SetFolder(const char* variable, const QString& path, mode_t mode)
+void MakeFolder(const QString& path, mode_t mode)
 {
     QDir().mkpath(path);
     ::chmod(QFile::encodeName(path).constData(), mode);
+}
+
+void SetFolder(const char* variable, const QString& path, mode_t mode)
+{
+    MakeFolder(path, mode);
     qputenv(variable, QFile::encodeName(path));
 }
 
@@ -31,6 +36,11 @@ void IsolateTestEnvironment()
     SetFolder("XDG_CONFIG_HOME", base + QStringLiteral("/home/.config"), 0755);
     SetFolder("XDG_DATA_HOME", base + QStringLiteral("/home/.local/share"), 0755);
     SetFolder("XDG_CACHE_HOME", base + QStringLiteral("/home/.cache"), 0755);
+    // Runs keep their undo journal here, never in the real ~/.local/state.
+    // Its folder is open to all, as /tmp is: some runs are an unprivileged
+    // user's, and a run that cannot keep its journal changes nothing.
+    SetFolder("XDG_STATE_HOME", base + QStringLiteral("/home/.local/state"), 0755);
+    MakeFolder(base + QStringLiteral("/home/.local/state/lorvane/journal"), 01777);
     SetFolder("XDG_RUNTIME_DIR", base + QStringLiteral("/runtime"), 0700);
     // C.UTF-8 is on every Debian system; tests that assert numbers or order
     // set the locale they need themselves.

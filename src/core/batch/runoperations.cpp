@@ -49,20 +49,39 @@ FileOutcome RenameItem(clsCollection& collection, const QString& key, const QStr
     return outcome;
 }
 
-BatchRun::Operation TagRunOperation(clsCollection& collection, TagRunSnapshot snapshot)
+BatchRun::Operation TagRunOperation(clsCollection& collection, TagRunSnapshot snapshot, SharedJournal journal)
 {
     auto run = std::make_shared<const TagRunSnapshot>(std::move(snapshot));
-    return [&collection, run](const QString& key) {
+    return Journaled([&collection, run](const QString& key) {
         const ManualValues manual = run->manualValues ? run->manualValues() : DefaultManualValues();
         return TagItem(collection, key, manual, run->pattern, run->settings, run->cover);
-    };
+    }, std::move(journal));
+}
+
+BatchRun::Operation TagRunOperation(clsCollection& collection, TagRunSnapshot snapshot)
+{
+    FileError error;
+    SharedJournal journal = StartRunJournal(QStringLiteral("tag"), snapshot.pattern, error);
+    if (error)
+        return RefusedForJournal(error);
+    return TagRunOperation(collection, std::move(snapshot), std::move(journal));
+}
+
+BatchRun::Operation RenameRunOperation(clsCollection& collection, RenameRunSnapshot snapshot,
+                                       SharedJournal journal)
+{
+    auto run = std::make_shared<const RenameRunSnapshot>(std::move(snapshot));
+    auto knownFolders = std::make_shared<KnownFolders>();
+    return Journaled([&collection, run, knownFolders](const QString& key) {
+        return RenameItem(collection, key, run->pattern, run->settings, *knownFolders);
+    }, std::move(journal));
 }
 
 BatchRun::Operation RenameRunOperation(clsCollection& collection, RenameRunSnapshot snapshot)
 {
-    auto run = std::make_shared<const RenameRunSnapshot>(std::move(snapshot));
-    auto knownFolders = std::make_shared<KnownFolders>();
-    return [&collection, run, knownFolders](const QString& key) {
-        return RenameItem(collection, key, run->pattern, run->settings, *knownFolders);
-    };
+    FileError error;
+    SharedJournal journal = StartRunJournal(QStringLiteral("rename"), snapshot.pattern, error);
+    if (error)
+        return RefusedForJournal(error);
+    return RenameRunOperation(collection, std::move(snapshot), std::move(journal));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/batch/batchrun.h"
+#include "core/batch/journaledrun.h"
 #include "core/patterns/fileoutcome.h"
 #include "core/patterns/renamesettings.h"
 #include "core/patterns/taggingsettings.h"
@@ -58,9 +59,16 @@ FileOutcome RenameItem(clsCollection& collection, const QString& key, const QStr
                        const RenameSettings& settings, KnownFolders& knownFolders);
 
 /// The per-file operation of a tag run over `collection`, which must outlive it.
+/// The run keeps a journal (see `StartRunJournal`) so that it can be undone;
+/// when the journal cannot be written, every file fails with that message
+/// and none is changed.
 BatchRun::Operation TagRunOperation(clsCollection& collection, TagRunSnapshot snapshot);
+/// The same with the run's `journal` given (null: none).
+BatchRun::Operation TagRunOperation(clsCollection& collection, TagRunSnapshot snapshot, SharedJournal journal);
 
 /// The per-file operation of a rename run over `collection`, which must
 /// outlive it; the folders it makes or checks are known for the rest of the
-/// run, not once per file.
+/// run, not once per file. Journaled as a tag run is.
 BatchRun::Operation RenameRunOperation(clsCollection& collection, RenameRunSnapshot snapshot);
+BatchRun::Operation RenameRunOperation(clsCollection& collection, RenameRunSnapshot snapshot,
+                                       SharedJournal journal);

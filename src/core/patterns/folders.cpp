@@ -1,5 +1,6 @@
 #include "core/patterns/folders.h"
 
+#include "core/journal/runjournal.h"
 #include "core/patterns/filemove.h"
 
 #include <QDir>
@@ -183,5 +184,9 @@ FileError DeleteEmptyFolders(const QString& oldPath)
                 return FileError::none();
             return FileError::system(error);
         }
+        // A folder the run deleted is made again when the run is undone.
+        if (RunJournal* journal = RunJournal::active())
+            if (FileError error = journal->noteFolderDeleted(path + u'/'))
+                return error;
     }
 }

@@ -2,6 +2,7 @@
 
 #include "core/errors/errortext.h"
 #include "core/filelist/pathparts.h"
+#include "core/journal/runjournal.h"
 #include "core/patterns/filemove.h"
 #include "core/patterns/filenamerules.h"
 #include "core/patterns/folders.h"
@@ -53,6 +54,26 @@ bool sourceReachable(const QString& oldPath, FileOutcome& outcome)
         return true;
     outcome = FileOutcome::failure(oldPath, ErrorText(FileError::system(errno)), oldPath);
     return false;
+}
+
+/// The move, noted first in the run's journal when there is one: a move the
+/// journal cannot note is not made.
+FileError moveJournaled(const QString& from, const QString& to)
+{
+    if (RunJournal* journal = RunJournal::active())
+        if (FileError error = journal->noteMove(from, to))
+            return error;
+    return MoveFileNoReplace(from, to);
+}
+
+/// Notes the folders just made for a move in the run's journal.
+FileError noteFoldersMade(const QStringList& made)
+{
+    if (RunJournal* journal = RunJournal::active())
+        for (const QString& folder : made)
+            if (FileError error = journal->noteFolderMade(folder))
+                return error;
+    return {};
 }
 
 bool isMissing(const FileError& error)
@@ -131,7 +152,7 @@ FileOutcome RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
         return FileOutcome::success(oldPath, kRenamedMessage, target);
     FileError error;
     if (known) {
-        error = MoveFileNoReplace(oldPath, target);
+        error = moveJournaled(oldPath, target);
         if (isMissing(error)) {
             if (!sourceReachable(oldPath, gone))
                 return gone;
@@ -142,8 +163,10 @@ FileOutcome RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
     if (!known) {
         QStringList made;
         error = CreateFolders(folder, knownFolders, &made);
+        if (const FileError noted = noteFoldersMade(made); error.ok())
+            error = noted;
         if (error.ok())
-            error = MoveFileNoReplace(oldPath, target);
+            error = moveJournaled(oldPath, target);
         // A failed move leaves no empty folders of its own behind.
         if (error)
             RemoveFoldersMade(made, knownFolders);

@@ -92,6 +92,12 @@ void WriteGroup::onDiscarded(qsizetype firstTicket, const std::function<void()>&
         m_pending[size_t(ticket - m_settled)].whenDiscarded = whenDiscarded;
 }
 
+void WriteGroup::alsoFlush(int fd)
+{
+    if (std::find(m_alsoFlush.begin(), m_alsoFlush.end(), fd) == m_alsoFlush.end())
+        m_alsoFlush.push_back(fd);
+}
+
 bool WriteGroup::holds(dev_t device, ino_t inode) const
 {
     return std::any_of(m_pending.begin(), m_pending.end(), [&](const Entry& entry) {
@@ -129,7 +135,15 @@ void WriteGroup::commit()
     std::vector<int> fds;
     for (const Entry& entry : m_pending)
         fds.push_back(entry.file.fd);
-    const std::vector<FileError> flushed = FlushAll(fds);
+    if (!m_pending.empty())
+        fds.insert(fds.end(), m_alsoFlush.begin(), m_alsoFlush.end());
+    std::vector<FileError> flushed = FlushAll(fds);
+    // Files the renames depend on that are not on the disk fail the group.
+    for (size_t i = m_pending.size(); i < flushed.size(); ++i)
+        if (flushed[i])
+            for (size_t j = 0; j < m_pending.size(); ++j)
+                if (!flushed[j])
+                    flushed[j] = flushed[i];
 
     // The new content is on the disk before its name replaces the old file:
     // a power cut or a late write error (a full disk, a network file system)

@@ -85,6 +85,12 @@ public:
     /// what was read from the old file can be read again.
     void onDiscarded(qsizetype firstTicket, const std::function<void()>& whenDiscarded);
 
+    /// Has every later commit flush `fd` too (a journal of the run that names
+    /// the files), before any file is renamed: a flush failure there fails
+    /// the whole group. The descriptor must stay open while the group may
+    /// commit.
+    void alsoFlush(int fd);
+
     /// True when a new file for the file `device`/`inode` is pending: a later
     /// write of that file must wait for the commit to see its new content.
     bool holds(dev_t device, ino_t inode) const;
@@ -126,5 +132,6 @@ private:
     QElapsedTimer m_oldestPending;
     std::deque<Settlement> m_settlements;  // from ticket m_firstKept on
     QSet<QByteArray> m_visitedFolders;
+    std::vector<int> m_alsoFlush;
     qsizetype m_firstKept = 0;
 };

@@ -80,6 +80,16 @@ inline constexpr QStringView kSection = u"EXPORT";
 inline constexpr SettingKey TxtSelectedPattern{kSection, u"txt_selected_pattern", u""};
 } // namespace Export
 
+namespace Journal {
+inline constexpr QStringView kSection = u"JOURNAL";
+/// "0" turns the undo journal off.
+inline constexpr SettingKey Enabled{kSection, u"journal_enabled", u"1"};
+/// How many runs the journal keeps, the oldest dropped first.
+inline constexpr SettingKey KeepRuns{kSection, u"journal_keep_runs", u"50"};
+/// How many megabytes the kept runs may take together.
+inline constexpr SettingKey KeepMegabytes{kSection, u"journal_keep_megabytes", u"200"};
+} // namespace Journal
+
 namespace Dialogs {
 inline constexpr QStringView kSection = u"DIALOGS";
 inline constexpr SettingKey TaggingProcess{kSection, u"tagging_process", u"0"};

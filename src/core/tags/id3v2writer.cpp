@@ -1,5 +1,6 @@
 #include "core/tags/id3v2writer.h"
 
+#include "core/journal/runjournal.h"
 #include "core/tags/clsid3.h"
 #include "core/tags/filewriting.h"
 #include "core/tags/id3v1writer.h"
@@ -217,12 +218,15 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags,
     FrameStore carried;
     if (oldLength > 0)
         carried = CollectID3v2Frames(oldTag);
-    oldTag = QByteArray();
+    RunJournal* const journal = RunJournal::active();
+    if (!journal)
+        oldTag = QByteArray();
 
     // The ID3v1 tag is the last 128 bytes only when they lie after the ID3v2 tag.
     qint64 audioEnd = size;
+    QByteArray last;
     if (size - 128 >= oldLength) {
-        QByteArray last(128, '\0');
+        last = QByteArray(128, '\0');
         if (FileError error = file.readAt(size - 128, last.data(), last.size()))
             return error;
         if (HasID3v1Tag(last, size))
@@ -236,6 +240,14 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags,
         return FileError::other(QStringLiteral("The ID3v2 tag would be too large"));
     const QByteArray newTag = BuildID3v2Tag(frames, majorVersion, newLength);
     const QByteArray id3v1 = RenderID3v1(tag);
+
+    // The run's journal keeps the old tags before the file changes, so that
+    // the run can be undone; no journal entry, no change.
+    if (journal)
+        if (FileError error = journal->noteTagWrite(tag.Filename(), size, oldTag,
+                                                    audioEnd < size ? QByteArrayView(last) : QByteArrayView(),
+                                                    newTag, audioEnd - oldLength, id3v1))
+            return error;
 
     if (newLength == oldLength)
         return file.writeTwoRegions(newTag, audioEnd, id3v1);

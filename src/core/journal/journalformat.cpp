@@ -1,0 +1,254 @@
+#include "core/journal/journalformat.h"
+
+#include <QCryptographicHash>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <array>
+
+namespace {
+
+const QByteArray kEntriesMagic = QByteArrayLiteral("LORVANE-JOURNAL\n");
+const QString kFormatName = QStringLiteral("lorvane-journal");
+constexpr qint64 kRecordHead = 8;  // length and CRC-32, little-endian
+
+std::array<quint32, 256> MakeCrcTable()
+{
+    std::array<quint32, 256> table {};
+    for (quint32 i = 0; i < 256; ++i) {
+        quint32 c = i;
+        for (int bit = 0; bit < 8; ++bit)
+            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
+        table[i] = c;
+    }
+    return table;
+}
+
+quint32 Crc32(QByteArrayView data)
+{
+    static const std::array<quint32, 256> table = MakeCrcTable();
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : data)
+        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    return crc ^ 0xFFFFFFFFu;
+}
+
+void PutNumber(QByteArray& out, quint64 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out += char(value >> (8 * i));
+}
+
+void PutBytes(QByteArray& out, QByteArrayView bytes)
+{
+    PutNumber(out, quint64(bytes.size()), 4);
+    out += bytes;
+}
+
+/// Reads the fields of one record's body in order; the first read past the
+/// end marks the body as bad and gives zeros.
+class BodyReader {
+public:
+    explicit BodyReader(QByteArrayView body) : m_body(body) {}
+
+    quint64 number(int bytes)
+    {
+        if (!have(bytes))
+            return 0;
+        quint64 value = 0;
+        for (int i = 0; i < bytes; ++i)
+            value |= quint64(quint8(m_body[m_at + i])) << (8 * i);
+        m_at += bytes;
+        return value;
+    }
+    QByteArray bytes()
+    {
+        const qint64 count = qint64(number(4));
+        if (!have(count))
+            return {};
+        const QByteArray out = m_body.sliced(m_at, count).toByteArray();
+        m_at += count;
+        return out;
+    }
+    QString text() { return QString::fromUtf8(bytes()); }
+    /// True when every field was there and nothing is left over.
+    bool wholeAndExact() const { return m_ok && m_at == m_body.size(); }
+
+private:
+    bool have(qint64 count)
+    {
+        if (count < 0 || count > m_body.size() - m_at)
+            m_ok = false;
+        return m_ok;
+    }
+
+    QByteArrayView m_body;
+    qint64 m_at = 0;
+    bool m_ok = true;
+};
+
+bool ReadBody(QByteArrayView body, JournalEntry& entry)
+{
+    BodyReader reader(body);
+    entry = {};
+    const quint64 type = reader.number(1);
+    entry.type = JournalEntryType(type);
+    entry.path = reader.text();
+    switch (entry.type) {
+    case JournalEntryType::TagWrite:
+        entry.oldSize = qint64(reader.number(8));
+        entry.oldTag = reader.bytes();
+        entry.oldId3v1 = reader.bytes();
+        entry.newSize = qint64(reader.number(8));
+        entry.newTagLength = qint64(reader.number(8));
+        entry.newId3v1Length = qint64(reader.number(8));
+        entry.newTagsHash = reader.bytes();
+        break;
+    case JournalEntryType::Move:
+        entry.newPath = reader.text();
+        entry.device = reader.number(8);
+        entry.inode = reader.number(8);
+        entry.size = qint64(reader.number(8));
+        if (entry.newPath.isEmpty() || entry.size < 0)
+            return false;
+        break;
+    case JournalEntryType::FolderMade:
+    case JournalEntryType::FolderDeleted:
+        break;
+    default:
+        return false;
+    }
+    return reader.wholeAndExact() && entry.oldSize >= 0 && entry.newSize >= 0 && entry.newTagLength >= 0
+           && entry.newId3v1Length >= 0 && !entry.path.isEmpty();
+}
+
+FileError Damaged(const QString& what)
+{
+    return FileError::other(QStringLiteral("The journal is damaged: %1").arg(what));
+}
+
+} // namespace
+
+QByteArray TagsHash(QByteArrayView tagRegion, QByteArrayView id3v1Region)
+{
+    QCryptographicHash hash(QCryptographicHash::Sha1);
+    hash.addData(tagRegion);
+    hash.addData(id3v1Region);
+    return hash.result();
+}
+
+QByteArray EntriesFileStart()
+{
+    QByteArray start = kEntriesMagic;
+    PutNumber(start, kJournalFormatVersion, 4);
+    return start;
+}
+
+QByteArray EncodeEntry(const JournalEntry& entry)
+{
+    QByteArray body;
+    PutNumber(body, quint8(entry.type), 1);
+    PutBytes(body, entry.path.toUtf8());
+    if (entry.type == JournalEntryType::TagWrite) {
+        PutNumber(body, quint64(entry.oldSize), 8);
+        PutBytes(body, entry.oldTag);
+        PutBytes(body, entry.oldId3v1);
+        PutNumber(body, quint64(entry.newSize), 8);
+        PutNumber(body, quint64(entry.newTagLength), 8);
+        PutNumber(body, quint64(entry.newId3v1Length), 8);
+        PutBytes(body, entry.newTagsHash);
+    } else if (entry.type == JournalEntryType::Move) {
+        PutBytes(body, entry.newPath.toUtf8());
+        PutNumber(body, entry.device, 8);
+        PutNumber(body, entry.inode, 8);
+        PutNumber(body, quint64(entry.size), 8);
+    }
+    QByteArray record;
+    record.reserve(kRecordHead + body.size());
+    PutNumber(record, quint64(body.size()), 4);
+    PutNumber(record, Crc32(body), 4);
+    record += body;
+    return record;
+}
+
+FileError DecodeEntries(QByteArrayView data, std::vector<JournalEntry>& entries)
+{
+    entries.clear();
+    const QByteArray start = EntriesFileStart();
+    if (!data.startsWith(kEntriesMagic))
+        return FileError::other(QStringLiteral("This is not a journal of this program."));
+    if (data.size() < start.size())
+        return Damaged(QStringLiteral("its start is cut short."));
+    if (data.first(start.size()) != start)
+        return FileError::other(QStringLiteral("The journal was written in a format this version cannot read."));
+    qint64 at = start.size();
+    while (at < data.size()) {
+        if (data.size() - at < kRecordHead)
+            break;  // a record cut short: the run was killed while appending it
+        BodyReader head(data.sliced(at, kRecordHead));
+        const qint64 length = qint64(head.number(4));
+        const quint32 crc = quint32(head.number(4));
+        if (length > data.size() - at - kRecordHead)
+            break;
+        const QByteArrayView body = data.sliced(at + kRecordHead, length);
+        JournalEntry entry;
+        if (Crc32(body) != crc || !ReadBody(body, entry))
+            return Damaged(QStringLiteral("entry %1 cannot be read.").arg(entries.size() + 1));
+        entries.push_back(std::move(entry));
+        at += kRecordHead + length;
+    }
+    return {};
+}
+
+QByteArray EncodeHeader(const RunHeader& header)
+{
+    QJsonObject object;
+    object[QStringLiteral("format")] = kFormatName;
+    object[QStringLiteral("version")] = kJournalFormatVersion;
+    object[QStringLiteral("id")] = header.id;
+    object[QStringLiteral("date")] = header.date.toUTC().toString(Qt::ISODate);
+    object[QStringLiteral("kind")] = header.kind;
+    object[QStringLiteral("pattern")] = header.pattern;
+    object[QStringLiteral("files")] = header.files;
+    object[QStringLiteral("succeeded")] = header.succeeded;
+    object[QStringLiteral("failed")] = header.failed;
+    object[QStringLiteral("finished")] = header.finished;
+    object[QStringLiteral("undone")] = header.undone;
+    object[QStringLiteral("undoneBy")] = header.undoneBy;
+    object[QStringLiteral("undoes")] = header.undoes;
+    return QJsonDocument(object).toJson(QJsonDocument::Indented);
+}
+
+FileError DecodeHeader(QByteArrayView data, RunHeader& header)
+{
+    QJsonParseError parseError;
+    const QJsonDocument document = QJsonDocument::fromJson(data.toByteArray(), &parseError);
+    if (!document.isObject())
+        return Damaged(QStringLiteral("its header cannot be read."));
+    const QJsonObject object = document.object();
+    if (object.value(QStringLiteral("format")).toString() != kFormatName)
+        return FileError::other(QStringLiteral("This is not a journal of this program."));
+    if (object.value(QStringLiteral("version")).toInt() != kJournalFormatVersion)
+        return FileError::other(QStringLiteral("The journal was written in a format this version cannot read."));
+    header = {};
+    header.id = object.value(QStringLiteral("id")).toInt();
+    header.date = QDateTime::fromString(object.value(QStringLiteral("date")).toString(), Qt::ISODate);
+    // Whole seconds, as written.
+    header.date = header.date.addMSecs(-header.date.time().msec());
+    header.kind = object.value(QStringLiteral("kind")).toString();
+    header.pattern = object.value(QStringLiteral("pattern")).toString();
+    header.files = object.value(QStringLiteral("files")).toInteger();
+    header.succeeded = object.value(QStringLiteral("succeeded")).toInteger();
+    header.failed = object.value(QStringLiteral("failed")).toInteger();
+    header.finished = object.value(QStringLiteral("finished")).toBool();
+    header.undone = object.value(QStringLiteral("undone")).toBool();
+    header.undoneBy = object.value(QStringLiteral("undoneBy")).toInt();
+    header.undoes = object.value(QStringLiteral("undoes")).toInt();
+    static const QStringList kKinds = {QStringLiteral("tag"), QStringLiteral("rename"), QStringLiteral("edit"),
+                                       QStringLiteral("undo")};
+    if (header.id <= 0 || !header.date.isValid() || header.date.toUTC().date().year() < 1
+        || header.date.toUTC().date().year() > 9999 || !kKinds.contains(header.kind) || header.files < 0
+        || header.succeeded < 0 || header.failed < 0)
+        return Damaged(QStringLiteral("its header is incomplete."));
+    return {};
+}

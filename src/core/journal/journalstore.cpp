@@ -1,0 +1,193 @@
+#include "core/journal/journalstore.h"
+
+#include "core/errors/errortext.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <unistd.h>
+
+QString JournalErrorText(const FileError& error)
+{
+    return error.kind == FileError::Kind::System ? SystemErrorMessage(error.systemCode) : error.description;
+}
+
+namespace {
+
+const QString kHeaderName = QStringLiteral("run.json");
+const QString kEntriesName = QStringLiteral("entries.bin");
+
+/// Run folders are named by their number alone.
+int RunIdOfName(const QString& name)
+{
+    bool isNumber = false;
+    const int id = name.toInt(&isNumber);
+    return isNumber && id > 0 && name == QString::number(id) ? id : 0;
+}
+
+qint64 FolderBytes(const QString& folder)
+{
+    qint64 bytes = 0;
+    QDirIterator files(folder, QDir::Files | QDir::Hidden);
+    while (files.hasNext()) {
+        files.next();
+        bytes += files.fileInfo().size();
+    }
+    return bytes;
+}
+
+FileError ReadWhole(const QString& path, QByteArray& data)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return file.exists() ? FileError::other(file.errorString()) : FileError::system(ENOENT);
+    data = file.readAll();
+    return {};
+}
+
+FileError InRun(int id, const FileError& error)
+{
+    if (!error)
+        return {};
+    return FileError::other(QStringLiteral("Run %1: %2").arg(id).arg(JournalErrorText(error)));
+}
+
+FileError WriteFileAtomically(const QString& path, const QByteArray& data, bool durable)
+{
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temporary = target + ".new";
+    const int fd = ::open(temporary.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
+        return FileError::system(errno);
+    qint64 written = 0;
+    while (written < data.size()) {
+        const ssize_t n = ::write(fd, data.constData() + written, size_t(data.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0) {
+            const int error = n < 0 ? errno : ENOSPC;
+            ::close(fd);
+            ::unlink(temporary.constData());
+            return FileError::system(error);
+        }
+        written += n;
+    }
+    if (durable && ::fdatasync(fd) != 0) {
+        const int error = errno;
+        ::close(fd);
+        ::unlink(temporary.constData());
+        return FileError::system(error);
+    }
+    ::close(fd);
+    if (::rename(temporary.constData(), target.constData()) != 0) {
+        const int error = errno;
+        ::unlink(temporary.constData());
+        return FileError::system(error);
+    }
+    return {};
+}
+
+} // namespace
+
+QString RunFolderPath(const QString& journalFolder, int id)
+{
+    QString folder = journalFolder;
+    if (!folder.endsWith(u'/'))
+        folder += u'/';
+    return folder + QString::number(id) + u'/';
+}
+
+std::vector<KeptRun> ListRuns(const QString& journalFolder)
+{
+    std::vector<KeptRun> runs;
+    const QStringList names = QDir(journalFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& name : names) {
+        const int id = RunIdOfName(name);
+        if (id == 0)
+            continue;
+        KeptRun run;
+        run.id = id;
+        const QString folder = RunFolderPath(journalFolder, id);
+        run.bytes = FolderBytes(folder);
+        QByteArray data;
+        run.error = ReadWhole(folder + kHeaderName, data);
+        if (!run.error)
+            run.error = DecodeHeader(data, run.header);
+        if (!run.error && run.header.id != id)
+            run.error = FileError::other(QStringLiteral("The journal is damaged: its header names another run."));
+        run.error = InRun(id, run.error);
+        runs.push_back(std::move(run));
+    }
+    std::sort(runs.begin(), runs.end(), [](const KeptRun& a, const KeptRun& b) { return a.id > b.id; });
+    return runs;
+}
+
+int NewestUndoableRun(const QString& journalFolder)
+{
+    for (const KeptRun& run : ListRuns(journalFolder))
+        if (!run.error && !run.header.undone)
+            return run.id;
+    return 0;
+}
+
+FileError ReadRun(const QString& journalFolder, int id, RunHeader& header, std::vector<JournalEntry>& entries)
+{
+    const QString folder = RunFolderPath(journalFolder, id);
+    if (!QFileInfo(folder).isDir())
+        return FileError::other(QStringLiteral("Run %1 is not in the journal.").arg(id));
+    QByteArray data;
+    FileError error = ReadWhole(folder + kHeaderName, data);
+    if (!error)
+        error = DecodeHeader(data, header);
+    if (!error && header.id != id)
+        error = FileError::other(QStringLiteral("The journal is damaged: its header names another run."));
+    if (!error)
+        error = ReadWhole(folder + kEntriesName, data);
+    if (!error)
+        error = DecodeEntries(data, entries);
+    return InRun(id, error);
+}
+
+FileError WriteRunHeader(const QString& journalFolder, const RunHeader& header, bool durable)
+{
+    return WriteFileAtomically(RunFolderPath(journalFolder, header.id) + kHeaderName, EncodeHeader(header), durable);
+}
+
+FileError UpdateRunHeader(const QString& journalFolder, int id, const std::function<void(RunHeader&)>& change)
+{
+    QByteArray data;
+    RunHeader header;
+    FileError error = ReadWhole(RunFolderPath(journalFolder, id) + kHeaderName, data);
+    if (!error)
+        error = DecodeHeader(data, header);
+    if (error)
+        return InRun(id, error);
+    change(header);
+    return InRun(id, WriteRunHeader(journalFolder, header, true));
+}
+
+void DropOldRuns(const QString& journalFolder, int keepRuns, qint64 keepBytes, int spare)
+{
+    std::vector<KeptRun> runs = ListRuns(journalFolder);
+    qint64 total = 0;
+    for (const KeptRun& run : runs)
+        total += run.bytes;
+    qsizetype count = qsizetype(runs.size());
+    // Newest first: the oldest are at the back.
+    for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
+        if (count <= keepRuns && total <= keepBytes)
+            break;
+        if (run->id == spare)
+            continue;
+        if (QDir(RunFolderPath(journalFolder, run->id)).removeRecursively()) {
+            --count;
+            total -= run->bytes;
+        }
+    }
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "core/errors/fileerror.h"
+#include "core/journal/journalformat.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// The runs kept in a journal folder (see `JournalFolder`): one folder per
+// run, named by the run's number, holding run.json and entries.bin.
+
+/// The plain text of a journal error: the system's message or the description.
+QString JournalErrorText(const FileError& error);
+
+/// The folder of run `id`, ending with "/".
+QString RunFolderPath(const QString& journalFolder, int id);
+
+/// A kept run as a listing finds it.
+struct KeptRun {
+    int id = 0;
+    RunHeader header;
+    /// Set when the header cannot be read: the run is listed, not usable.
+    FileError error;
+    /// The bytes its files take.
+    qint64 bytes = 0;
+};
+
+/// Every kept run, newest first.
+std::vector<KeptRun> ListRuns(const QString& journalFolder);
+
+/// The newest run not yet undone and readable; 0 when there is none.
+int NewestUndoableRun(const QString& journalFolder);
+
+/// Reads run `id` whole. A run that is missing, damaged or of another
+/// program gives an error naming the run.
+FileError ReadRun(const QString& journalFolder, int id, RunHeader& header, std::vector<JournalEntry>& entries);
+
+/// Writes a run's header in one step (a new file renamed over the old one);
+/// `durable` flushes it to the disk first.
+FileError WriteRunHeader(const QString& journalFolder, const RunHeader& header, bool durable);
+
+/// Reads run `id`'s header, lets `change` change it and writes it back.
+FileError UpdateRunHeader(const QString& journalFolder, int id, const std::function<void(RunHeader&)>& change);
+
+/// Drops the oldest runs until at most `keepRuns` are left and they take at
+/// most `keepBytes` together; run `spare` (0: none) is never dropped.
+void DropOldRuns(const QString& journalFolder, int keepRuns, qint64 keepBytes, int spare = 0);

@@ -1,0 +1,238 @@
+#include "core/journal/runjournal.h"
+
+#include "core/journal/journalstore.h"
+#include "core/safety/writegroup.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+
+#include <algorithm>
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+thread_local RunJournal* t_activeJournal = nullptr;
+
+// The header is rewritten now and then while the run goes on, so that a
+// listing of a run cut short still shows about how far it got.
+constexpr qint64 kOutcomesPerHeader = 256;
+// Two programs starting runs at once both try the next number; the later one
+// takes the number after.
+constexpr int kIdAttempts = 100;
+
+FileError WriteAll(int fd, QByteArrayView bytes)
+{
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + written, size_t(bytes.size() - written));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return FileError::system(n < 0 ? errno : ENOSPC);
+        written += n;
+    }
+    return {};
+}
+
+FileError CannotWrite(const FileError& error)
+{
+    return FileError::other(QStringLiteral("The undo journal cannot be written (%1)").arg(JournalErrorText(error)));
+}
+
+/// The number of the last run started, kept apart so that a number is never
+/// given twice, also after every run was dropped.
+QString LastRunFile(const QString& journalFolder)
+{
+    return journalFolder + (journalFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) + QStringLiteral("last-run");
+}
+
+int LastRunNumber(const QString& journalFolder)
+{
+    QFile file(LastRunFile(journalFolder));
+    int last = 0;
+    if (file.open(QIODevice::ReadOnly))
+        last = std::max(0, file.read(16).trimmed().toInt());
+    const std::vector<KeptRun> runs = ListRuns(journalFolder);
+    return runs.empty() ? last : std::max(last, runs.front().id);
+}
+
+/// Makes the folder of a new run under the next free number.
+FileError MakeRunFolder(const QString& journalFolder, int& id)
+{
+    id = LastRunNumber(journalFolder) + 1;
+    for (int attempt = 0; attempt < kIdAttempts; ++attempt, ++id) {
+        const QByteArray folder = QFile::encodeName(RunFolderPath(journalFolder, id));
+        if (::mkdir(folder.constData(), 0700) == 0) {
+            QFile last(LastRunFile(journalFolder));
+            if (last.open(QIODevice::WriteOnly | QIODevice::Truncate))
+                last.write(QByteArray::number(id) + '\n');
+            return {};
+        }
+        if (errno != EEXIST)
+            return FileError::system(errno);
+    }
+    return FileError::system(EEXIST);
+}
+
+} // namespace
+
+RunJournal::Scope::Scope(RunJournal& journal) : m_previous(t_activeJournal)
+{
+    t_activeJournal = &journal;
+}
+
+RunJournal::Scope::~Scope()
+{
+    t_activeJournal = m_previous;
+}
+
+RunJournal* RunJournal::active()
+{
+    return t_activeJournal;
+}
+
+std::unique_ptr<RunJournal> RunJournal::start(const QString& journalFolder, const JournalSettings& settings,
+                                              const QString& kind, const QString& pattern, FileError& error,
+                                              int undoes)
+{
+    error = {};
+    if (!settings.enabled)
+        return nullptr;
+    if (!QDir().mkpath(journalFolder)) {
+        error = CannotWrite(FileError::other(QStringLiteral("the folder %1 cannot be made").arg(journalFolder)));
+        return nullptr;
+    }
+    // The new run is one of the runs kept.
+    DropOldRuns(journalFolder, settings.keepRuns - 1, settings.keepBytes, undoes);
+
+    std::unique_ptr<RunJournal> journal(new RunJournal);
+    journal->m_journalFolder = journalFolder;
+    RunHeader& header = journal->m_header;
+    if ((error = MakeRunFolder(journalFolder, header.id))) {
+        error = CannotWrite(error);
+        return nullptr;
+    }
+    header.date = QDateTime::currentDateTimeUtc();
+    header.kind = kind;
+    header.pattern = pattern;
+    header.undoes = undoes;
+    const QString runFolder = RunFolderPath(journalFolder, header.id);
+    const QByteArray entriesPath = QFile::encodeName(runFolder + QStringLiteral("entries.bin"));
+    journal->m_fd = ::open(entriesPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
+    if (journal->m_fd < 0)
+        error = FileError::system(errno);
+    if (!error)
+        error = WriteAll(journal->m_fd, EntriesFileStart());
+    if (!error)
+        error = WriteRunHeader(journalFolder, header, false);
+    if (error) {
+        error = CannotWrite(error);
+        if (journal->m_fd >= 0)
+            ::close(journal->m_fd);
+        journal->m_fd = -1;
+        QDir(runFolder).removeRecursively();
+        return nullptr;
+    }
+    return journal;
+}
+
+RunJournal::~RunJournal()
+{
+    finish();
+}
+
+FileError RunJournal::append(const JournalEntry& entry)
+{
+    if (m_fd < 0)
+        return CannotWrite(FileError::other(QStringLiteral("the run has ended")));
+    // The group in flight must not rename a new file before this entry is on
+    // the disk: it flushes the journal with its files.
+    if (WriteGroup* group = WriteGroup::active())
+        group->alsoFlush(m_fd);
+    if (FileError error = WriteAll(m_fd, EncodeEntry(entry)))
+        return CannotWrite(error);
+    ++m_entries;
+    return {};
+}
+
+FileError RunJournal::noteTagWrite(const QString& path, qint64 oldSize, QByteArrayView oldTag,
+                                   QByteArrayView oldId3v1, QByteArrayView newTag, qint64 audioLength,
+                                   QByteArrayView newId3v1)
+{
+    JournalEntry entry;
+    entry.type = JournalEntryType::TagWrite;
+    entry.path = path;
+    entry.oldSize = oldSize;
+    entry.oldTag = oldTag.toByteArray();
+    entry.oldId3v1 = oldId3v1.toByteArray();
+    entry.newTagLength = newTag.size();
+    entry.newId3v1Length = newId3v1.size();
+    entry.newSize = newTag.size() + audioLength + newId3v1.size();
+    entry.newTagsHash = TagsHash(newTag, newId3v1);
+    return append(entry);
+}
+
+FileError RunJournal::noteMove(const QString& from, const QString& to)
+{
+    JournalEntry entry;
+    entry.type = JournalEntryType::Move;
+    entry.path = from;
+    entry.newPath = to;
+    struct stat facts {};
+    if (::stat(QFile::encodeName(from).constData(), &facts) == 0) {
+        entry.device = facts.st_dev;
+        entry.inode = facts.st_ino;
+        entry.size = facts.st_size;
+    }
+    return append(entry);
+}
+
+FileError RunJournal::noteFolderMade(const QString& folder)
+{
+    JournalEntry entry;
+    entry.type = JournalEntryType::FolderMade;
+    entry.path = folder;
+    return append(entry);
+}
+
+FileError RunJournal::noteFolderDeleted(const QString& folder)
+{
+    JournalEntry entry;
+    entry.type = JournalEntryType::FolderDeleted;
+    entry.path = folder;
+    return append(entry);
+}
+
+void RunJournal::noteOutcome(bool succeeded)
+{
+    ++m_header.files;
+    ++(succeeded ? m_header.succeeded : m_header.failed);
+    if (++m_outcomesSinceHeader >= kOutcomesPerHeader) {
+        m_outcomesSinceHeader = 0;
+        WriteRunHeader(m_journalFolder, m_header, false);
+    }
+}
+
+void RunJournal::finish()
+{
+    if (m_fd < 0)
+        return;
+    // No flush here: the entries of new files went to the disk with their
+    // group, before those files replaced the old ones; in-place writes and
+    // moves are not flushed themselves, so their entries need not be either.
+    ::close(m_fd);
+    m_fd = -1;
+    m_header.finished = true;
+    // A run that changed nothing has nothing to undo: it is not kept.
+    if (m_entries == 0)
+        QDir(RunFolderPath(m_journalFolder, m_header.id)).removeRecursively();
+    else
+        WriteRunHeader(m_journalFolder, m_header, false);
+    if (m_onFinished)
+        m_onFinished(m_header);
+}

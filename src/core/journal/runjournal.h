@@ -1,0 +1,89 @@
+#pragma once
+
+#include "core/errors/fileerror.h"
+#include "core/journal/journalformat.h"
+#include "core/journal/journalsettings.h"
+
+#include <QByteArrayView>
+#include <QString>
+
+#include <functional>
+#include <memory>
+
+/// The journal of one run while it goes on: a folder of its own in the
+/// journal folder, its header and its entries. The writer and the rename code
+/// call into the calling thread's active journal (see `Scope`): each entry is
+/// handed to the kernel before its file is changed, so that even a run killed
+/// half-way is known file by file. Entries reach the disk together with the
+/// run's write group: the group flushes the journal before it renames its new
+/// files (see `WriteGroup::alsoFlush`).
+class RunJournal {
+public:
+    /// Makes `journal` the active journal of the calling thread while it
+    /// lives; the one active before comes back afterwards.
+    class Scope {
+    public:
+        explicit Scope(RunJournal& journal);
+        ~Scope();
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+
+    private:
+        RunJournal* m_previous;
+    };
+
+    /// Starts the journal of a new run of `kind` in `journalFolder` (created
+    /// when missing), after dropping the oldest runs beyond the limits (run
+    /// `undoes`, which an undo run is about to undo, is never dropped).
+    /// Null with no error when the journal is turned off; null with `error`
+    /// set when it cannot be written, and then the run must change nothing.
+    static std::unique_ptr<RunJournal> start(const QString& journalFolder, const JournalSettings& settings,
+                                             const QString& kind, const QString& pattern, FileError& error,
+                                             int undoes = 0);
+
+    /// Ends the run (see `finish`).
+    ~RunJournal();
+    RunJournal(const RunJournal&) = delete;
+    RunJournal& operator=(const RunJournal&) = delete;
+
+    /// The journal the calling thread's changes are noted in; null when none.
+    static RunJournal* active();
+
+    int id() const { return m_header.id; }
+    const QString& folder() const { return m_journalFolder; }
+
+    /// Notes a rewrite of the tags of `path` before it is made: the file's
+    /// size and the bytes of its old tags (as the writer read them), and what
+    /// it will be: the new tag region, then the audio as it is, then the new
+    /// ID3v1 region.
+    FileError noteTagWrite(const QString& path, qint64 oldSize, QByteArrayView oldTag, QByteArrayView oldId3v1,
+                           QByteArrayView newTag, qint64 audioLength, QByteArrayView newId3v1);
+    /// Notes a move before it is made, with what the file is (device, inode,
+    /// size) so that it is known again.
+    FileError noteMove(const QString& from, const QString& to);
+    /// Notes a folder made for a move (before the move), or an empty folder
+    /// deleted after one.
+    FileError noteFolderMade(const QString& folder);
+    FileError noteFolderDeleted(const QString& folder);
+
+    /// Counts one file's outcome for the header.
+    void noteOutcome(bool succeeded);
+
+    /// Runs once the run has ended, with the header as written last.
+    void onFinished(std::function<void(const RunHeader&)> callback) { m_onFinished = std::move(callback); }
+    /// Writes the final header and closes the journal;
+    /// a run without entries (it changed nothing) is removed instead. Later
+    /// calls do nothing.
+    void finish();
+
+private:
+    RunJournal() = default;
+    FileError append(const JournalEntry& entry);
+
+    QString m_journalFolder;
+    RunHeader m_header;
+    int m_fd = -1;
+    qint64 m_outcomesSinceHeader = 0;
+    qint64 m_entries = 0;
+    std::function<void(const RunHeader&)> m_onFinished;
+};

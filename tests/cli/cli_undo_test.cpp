@@ -1,0 +1,164 @@
+// `undo` and `history` on the command line: a tag run and a rename run are
+// listed, undone to the byte and path, and the undo is undone in turn.
+
+#include "clitree.h"
+#include "support/clirunner.h"
+#include "support/journaltesting.h"
+
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QRegularExpression kTimeLine(QStringLiteral("^Time elapsed: \\d+:\\d\\d\\D\\d\\d\\d$"));
+
+class CliUndo : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteTaggedMp3(path(QStringLiteral("in/a/x.mp3")),
+                       {QStringLiteral("Artist"), QStringLiteral("First"), QStringLiteral("Album"), QStringLiteral("1")});
+        WriteTaggedMp3(path(QStringLiteral("in/b/y.mp3")),
+                       {QStringLiteral("Artist"), QStringLiteral("Second"), QStringLiteral("Album"), QStringLiteral("2")});
+    }
+    QString path(const QString& relative) const { return m_folder.filePath(relative); }
+    CliResult run(const QStringList& arguments) { return RunCli(arguments, m_config.path()); }
+    QList<QJsonObject> history()
+    {
+        const CliResult result = run({QStringLiteral("history"), QStringLiteral("--json")});
+        EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
+        QList<QJsonObject> runs;
+        for (const QString& line : result.out.split(u'\n', Qt::SkipEmptyParts))
+            runs.append(QJsonDocument::fromJson(line.toUtf8()).object());
+        return runs;
+    }
+
+    TemporaryJournal m_journal;
+    QTemporaryDir m_folder;
+    QTemporaryDir m_config;
+};
+
+} // namespace
+
+TEST_F(CliUndo, TagRunIsListedUndoneAndRedone)
+{
+    const auto before = TreeSnapshot(m_folder.path());
+    ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--comment"), QString(3000, u'c'), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    const auto tagged = TreeSnapshot(m_folder.path());
+
+    QList<QJsonObject> runs = history();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0].keys(), (QStringList{"date", "failed", "files", "id", "kind", "pattern", "succeeded", "undone"}));
+    EXPECT_EQ(runs[0]["kind"].toString(), QStringLiteral("tag"));
+    EXPECT_EQ(runs[0]["files"].toInt(), 2);
+    EXPECT_EQ(runs[0]["succeeded"].toInt(), 2);
+    EXPECT_EQ(runs[0]["failed"].toInt(), 0);
+    EXPECT_FALSE(runs[0]["undone"].toBool());
+    EXPECT_TRUE(QDateTime::fromString(runs[0]["date"].toString(), Qt::ISODate).isValid());
+
+    const CliResult dry = run({QStringLiteral("undo"), QStringLiteral("--dry-run")});
+    EXPECT_EQ(dry.exitCode, 0) << dry.err.toStdString();
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), tagged);
+    EXPECT_EQ(history().size(), 1) << "a dry run is no run";
+
+    const CliResult undone = run({QStringLiteral("undo")});
+    EXPECT_EQ(undone.exitCode, 0) << undone.err.toStdString();
+    const QStringList lines = undone.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 3) << undone.out.toStdString();
+    EXPECT_EQ(lines[0], path(QStringLiteral("in/b/y.mp3")) + QStringLiteral(" - [OK] Tags restored successfully."));
+    EXPECT_EQ(lines[1], path(QStringLiteral("in/a/x.mp3")) + QStringLiteral(" - [OK] Tags restored successfully."));
+    EXPECT_TRUE(kTimeLine.match(lines[2]).hasMatch()) << lines[2].toStdString();
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
+
+    runs = history();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0]["kind"].toString(), QStringLiteral("undo"));
+    EXPECT_TRUE(runs[1]["undone"].toBool());
+
+    // The newest run not yet undone is the undo itself: undoing it redoes the tags.
+    EXPECT_EQ(run({QStringLiteral("undo")}).exitCode, 0);
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), tagged);
+}
+
+TEST_F(CliUndo, RenameRunByNumberAndItsRefusals)
+{
+    const auto before = TreeSnapshot(m_folder.path());
+    ASSERT_EQ(run({QStringLiteral("rename"), QStringLiteral("--pattern"), QStringLiteral("%ar/%al/%tn - %ti"),
+                   QStringLiteral("--move-to"), path(QStringLiteral("sorted")),
+                   QStringLiteral("--delete-empty-folders"), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    const QList<QJsonObject> runs = history();
+    ASSERT_EQ(runs.size(), 1);
+    EXPECT_EQ(runs[0]["kind"].toString(), QStringLiteral("rename"));
+    EXPECT_EQ(runs[0]["pattern"].toString(), QStringLiteral("%ar/%al/%tn - %ti"));
+    const QString id = QString::number(runs[0]["id"].toInt());
+
+    const CliResult undone = run({QStringLiteral("undo"), id});
+    EXPECT_EQ(undone.exitCode, 0) << undone.err.toStdString();
+    EXPECT_TRUE(undone.out.startsWith(path(QStringLiteral("in/b/y.mp3")) + QStringLiteral(" - [OK] ")))
+        << undone.out.toStdString();
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
+
+    struct Refusal {
+        QStringList arguments;
+        int exitCode;
+        const char* says;
+    };
+    const QList<Refusal> refusals = {
+        {{QStringLiteral("undo"), id}, 1, "undone already"},
+        {{QStringLiteral("undo"), QStringLiteral("99")}, 1, "Run 99"},
+        {{QStringLiteral("undo"), QStringLiteral("one")}, 2, "no run number"},
+        {{QStringLiteral("undo"), QStringLiteral("1"), QStringLiteral("2")}, 2, "one run at most"},
+        {{QStringLiteral("history"), QStringLiteral("--yaml")}, 2, "yaml"},
+    };
+    for (const Refusal& refusal : refusals) {
+        SCOPED_TRACE(refusal.arguments.join(u' ').toStdString());
+        const CliResult result = run(refusal.arguments);
+        EXPECT_EQ(result.exitCode, refusal.exitCode);
+        EXPECT_TRUE(result.err.contains(QString::fromUtf8(refusal.says))) << result.err.toStdString();
+        EXPECT_EQ(result.err.count(u'\n'), 1) << result.err.toStdString();
+    }
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
+}
+
+TEST_F(CliUndo, NothingToUndoAndAJournalTurnedOff)
+{
+    const CliResult nothing = run({QStringLiteral("undo")});
+    EXPECT_EQ(nothing.exitCode, 1);
+    EXPECT_TRUE(nothing.err.contains(QStringLiteral("no run to undo"))) << nothing.err.toStdString();
+    EXPECT_EQ(run({QStringLiteral("history")}).out, QString());
+
+    QDir().mkpath(m_config.filePath(QStringLiteral("lorvane")));
+    QFile settings(m_config.filePath(QStringLiteral("lorvane/settings.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[JOURNAL]\r\njournal_enabled=0\r\n");
+    settings.close();
+    ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("T"), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    EXPECT_TRUE(history().isEmpty());
+}
+
+TEST_F(CliUndo, AJournalThatCannotBeWrittenChangesNothing)
+{
+    // The state folder is a file: no journal can be made in it.
+    QTemporaryDir state;
+    const QString blocked = state.filePath(QStringLiteral("state"));
+    QFile file(blocked);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("XDG_STATE_HOME", QFile::encodeName(blocked));
+    const auto before = TreeSnapshot(m_folder.path());
+    const CliResult result =
+        run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("T"), path(QStringLiteral("in"))});
+    EXPECT_EQ(result.exitCode, 1);
+    EXPECT_TRUE(result.out.contains(QStringLiteral("The undo journal cannot be written"))) << result.out.toStdString();
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
+}

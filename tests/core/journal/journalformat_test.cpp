@@ -1,0 +1,141 @@
+// The journal's files read back as written, and a damaged or foreign file
+// gives an error that says so, never a crash or a wrong entry.
+
+#include "core/journal/journalformat.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+JournalEntry TagWrite()
+{
+    JournalEntry entry;
+    entry.type = JournalEntryType::TagWrite;
+    entry.path = QStringLiteral("/music/Ä/one.mp3");
+    entry.oldSize = 12345;
+    entry.oldTag = QByteArray("ID3\x03\0\0\0\0\0\x05" "abcde", 15);
+    entry.oldId3v1 = QByteArray(128, 'T');
+    entry.newSize = 20000;
+    entry.newTagLength = 4096;
+    entry.newId3v1Length = 128;
+    entry.newTagsHash = TagsHash("new tag", "new v1");
+    return entry;
+}
+
+JournalEntry Move()
+{
+    JournalEntry entry;
+    entry.type = JournalEntryType::Move;
+    entry.path = QStringLiteral("/music/old name.mp3");
+    entry.newPath = QStringLiteral("/music/Artist/new name.mp3");
+    entry.device = 0x801;
+    entry.inode = 987654321;
+    entry.size = 4242;
+    return entry;
+}
+
+JournalEntry Folder(JournalEntryType type, const char* path)
+{
+    JournalEntry entry;
+    entry.type = type;
+    entry.path = QString::fromUtf8(path);
+    return entry;
+}
+
+std::vector<JournalEntry> AllKinds()
+{
+    return {Folder(JournalEntryType::FolderMade, "/music/Artist/"), Move(),
+            Folder(JournalEntryType::FolderDeleted, "/music/empty/"), TagWrite()};
+}
+
+QByteArray Encoded(const std::vector<JournalEntry>& entries)
+{
+    QByteArray data = EntriesFileStart();
+    for (const JournalEntry& entry : entries)
+        data += EncodeEntry(entry);
+    return data;
+}
+
+} // namespace
+
+TEST(JournalFormat, EntriesReadBackAsWritten)
+{
+    std::vector<JournalEntry> read;
+    ASSERT_FALSE(DecodeEntries(Encoded(AllKinds()), read));
+    EXPECT_EQ(read, AllKinds());
+}
+
+TEST(JournalFormat, ARecordCutShortEndsTheList)
+{
+    // A run killed while appending its last record: the records before it count.
+    const std::vector<JournalEntry> all = AllKinds();
+    const QByteArray whole = Encoded(all);
+    const qsizetype lastStart = Encoded({all.begin(), all.end() - 1}).size();
+    for (qsizetype cut = lastStart; cut < whole.size(); ++cut) {
+        std::vector<JournalEntry> read;
+        ASSERT_FALSE(DecodeEntries(whole.left(cut), read)) << cut;
+        EXPECT_EQ(read.size(), all.size() - 1) << cut;
+    }
+}
+
+TEST(JournalFormat, DamagedOrForeignEntriesGiveAnError)
+{
+    const QByteArray good = Encoded(AllKinds());
+    const qsizetype firstRecord = EntriesFileStart().size();
+    struct Case {
+        const char* name;
+        QByteArray data;
+        const char* says;
+    };
+    QByteArray flipped = good;
+    flipped[firstRecord + 12] = char(flipped[firstRecord + 12] ^ 0x01);
+    QByteArray newer = good;
+    newer[firstRecord - 4] = 2;
+    QByteArray unknownType = EntriesFileStart() + EncodeEntry(TagWrite());
+    unknownType[firstRecord + 8] = 9;  // the type, its CRC now wrong too
+    const QList<Case> cases = {
+        {"empty file", QByteArray(), "not a journal"},
+        {"another file", QByteArray("ID3\x03\0\0\0\0\0\0 and so on", 22), "not a journal"},
+        {"start cut short", EntriesFileStart().left(firstRecord - 2), "damaged"},
+        {"a later version", newer, "format"},
+        {"a bit flipped in a record", flipped, "entry 1"},
+        {"an unknown record type", unknownType, "entry 1"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<JournalEntry> read;
+        const FileError error = DecodeEntries(c.data, read);
+        ASSERT_TRUE(error);
+        EXPECT_TRUE(error.description.contains(QString::fromUtf8(c.says))) << error.description.toStdString();
+    }
+}
+
+TEST(JournalFormat, HeaderReadsBackAndRejectsWhatIsNotOne)
+{
+    RunHeader header;
+    header.id = 17;
+    header.date = QDateTime(QDate(2026, 5, 4), QTime(10, 11, 12), Qt::UTC);
+    header.kind = QStringLiteral("rename");
+    header.pattern = QStringLiteral("%ar/%al/%tn - %ti\n\"quoted\"");
+    header.files = 3;
+    header.succeeded = 2;
+    header.failed = 1;
+    header.finished = true;
+    header.undone = true;
+    header.undoneBy = 18;
+    RunHeader read;
+    ASSERT_FALSE(DecodeHeader(EncodeHeader(header), read));
+    EXPECT_EQ(read, header);
+
+    const QList<QByteArray> bad = {
+        "",
+        "[1, 2]",
+        R"({"format":"something else","version":1,"id":1})",
+        R"({"format":"lorvane-journal","version":7,"id":1,"date":"2026-01-01T00:00:00Z","kind":"tag"})",
+        R"({"format":"lorvane-journal","version":1,"id":0,"date":"2026-01-01T00:00:00Z","kind":"tag"})",
+        R"({"format":"lorvane-journal","version":1,"id":3,"date":"yesterday","kind":"tag"})",
+        R"({"format":"lorvane-journal","version":1,"id":3,"date":"2026-01-01T00:00:00Z","kind":"delete"})",
+    };
+    for (const QByteArray& data : bad)
+        EXPECT_TRUE(DecodeHeader(data, read)) << data.toStdString();
+}
