@@ -31,6 +31,8 @@ CliCommand TagCommand();
 CliCommand RenameCommand();
 /// `export`: one line per loaded file, made from a pattern.
 CliCommand ExportCommand();
+/// `cover`: saves the cover pictures of the loaded files.
+CliCommand CoverCommand();
 
 /// Prints "lorvane-cli: <message>" on stderr and gives ExitUsage.
 int UsageError(const QString& message);

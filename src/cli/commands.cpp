@@ -9,5 +9,5 @@ int UsageError(const QString& message)
 
 std::vector<CliCommand> AllCommands()
 {
-    return {ShowCommand(), InfoCommand(), TagCommand(), RenameCommand(), ExportCommand()};
+    return {ShowCommand(), InfoCommand(), TagCommand(), RenameCommand(), ExportCommand(), CoverCommand()};
 }
