@@ -86,8 +86,8 @@ TEST_F(CliCover, TagSetsAPictureByItsContentAndRemoveCoverTakesItAway)
     ASSERT_EQ(set.exitCode, 0) << set.err.toStdString();
     const QJsonArray afterSet = pictures(a);
     ASSERT_EQ(afterSet.size(), 2);
-    EXPECT_EQ(afterSet[0].toArray()[0], u"image/png");
-    EXPECT_EQ(afterSet[0].toArray()[1], 3);
+    EXPECT_EQ(afterSet[0].toArray()[0].toString(), QStringLiteral("image/png"));
+    EXPECT_EQ(afterSet[0].toArray()[1].toInt(), 3);
     const QByteArray stored = QByteArray::fromHex(afterSet[0].toArray()[3].toString().toLatin1());
     EXPECT_EQ(QImage::fromData(stored, "PNG").convertToFormat(QImage::Format_RGB32), drawing);
     EXPECT_EQ(afterSet[1].toArray(), Picture("image/jpeg", 4, QStringLiteral("back"), kBackBytes));
@@ -182,7 +182,7 @@ TEST_F(CliCover, ShowJsonGivesTheShownPicturesFactsAndNothingWithoutOne)
     EXPECT_EQ(first.keys().size(), 13);
     const QJsonObject second = QJsonDocument::fromJson(lines[1].toUtf8()).object();
     EXPECT_FALSE(second.contains(u"cover"));
-    EXPECT_EQ(second[u"title"], u"x");
+    EXPECT_EQ(second[u"title"].toString(), QStringLiteral("x"));
 
     // The text lines name no picture.
     const CliResult text = run({QStringLiteral("show"), withCover});

@@ -32,12 +32,12 @@ QImage Noise(int width, int height, QImage::Format format)
     return image;
 }
 
-QByteArray Encoded(const QImage& image, const char* format)
+QByteArray Encoded(const QImage& image, const char* format, int quality = -1)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    EXPECT_TRUE(image.save(&buffer, format)) << format;
+    EXPECT_TRUE(image.save(&buffer, format, quality)) << format;
     return bytes;
 }
 
@@ -78,18 +78,27 @@ TEST(PrepareCover, JpegAndPngAreKeptByContentWhateverTheName)
 TEST(PrepareCover, OtherFormatsBecomePngWithTheSamePixels)
 {
     const QImage drawing = Drawing(48, 20);
-    for (const char* format : {"BMP", "GIF", "WEBP"}) {
-        SCOPED_TRACE(format);
-        const PreparedCover prepared = PrepareCover(Encoded(drawing, format));
+    // Qt writes no GIF: one red pixel, made by hand (2-colour table, LZW codes clear, 0, end).
+    const QByteArray gif = QByteArray::fromHex("47494638396101000100800000FF00000000002C00000000010001000002024401003B");
+    QImage red(1, 1, QImage::Format_RGB32);
+    red.fill(qRgb(255, 0, 0));
+    struct Case {
+        const char* name;
+        QByteArray bytes;
+        QImage pixels;
+    };
+    const Case cases[] = {
+        {"BMP", Encoded(drawing, "BMP"), drawing},
+        {"GIF", gif, red},
+        {"WebP, lossless", Encoded(drawing, "WEBP", 100), drawing},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PreparedCover prepared = PrepareCover(c.bytes);
         ASSERT_TRUE(prepared.ok()) << prepared.error.toStdString();
         EXPECT_EQ(prepared.picture.mime, QByteArray("image/png"));
         EXPECT_EQ(PictureFactsOf(prepared.picture.bytes).mime, u"image/png");
-        // GIF has a palette and WebP is lossy by default: compare the size
-        // always, the pixels where the format keeps them.
-        const QImage back = DecodedAs(prepared.picture.bytes, QImage::Format_RGB32);
-        EXPECT_EQ(back.size(), drawing.size());
-        if (QByteArray(format) == "BMP")
-            EXPECT_EQ(back, drawing);
+        EXPECT_EQ(DecodedAs(prepared.picture.bytes, QImage::Format_RGB32), c.pixels);
     }
 }
 
@@ -101,7 +110,8 @@ TEST(PrepareCover, APhotoTooLargeAsPngBecomesJpegButTransparencyStaysPng)
     EXPECT_EQ(PictureFactsOf(photo.picture.bytes).mime, u"image/jpeg");
     EXPECT_EQ(QImage::fromData(photo.picture.bytes).size(), QSize(900, 700));
 
-    const PreparedCover transparent = PrepareCover(Encoded(Noise(700, 500, QImage::Format_ARGB32), "BMP"));
+    // Lossless WebP keeps the transparency, which JPEG would lose.
+    const PreparedCover transparent = PrepareCover(Encoded(Noise(700, 500, QImage::Format_ARGB32), "WEBP", 100));
     ASSERT_TRUE(transparent.ok()) << transparent.error.toStdString();
     EXPECT_EQ(transparent.picture.mime, QByteArray("image/png"));
     EXPECT_GT(transparent.picture.bytes.size(), kLargestConvertedPng);

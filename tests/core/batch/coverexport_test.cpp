@@ -68,7 +68,7 @@ TEST(CoverExport, WritesEachCoverOnceNeverOverAnotherFileUnlessAsked)
         {"a different picture for a name already written",
          {{"album/1.mp3", {{"image/jpeg", 3, Jpeg('a')}}}, {"album/2.mp3", {{"image/jpeg", 3, Jpeg('b')}}}},
          {}, QString(), false,
-         {kCoverSavedMessage, taken + u"%1/album/cover.jpg"},
+         {kCoverSavedMessage, taken + QStringLiteral("%1/album/cover.jpg")},
          {{"album/cover.jpg", Jpeg('a')}}},
         {"two folders: each its own",
          {{"a/1.mp3", {{"image/jpeg", 3, Jpeg('a')}}}, {"b/2.mp3", {{"image/jpeg", 3, Jpeg('a')}}}},
@@ -78,7 +78,7 @@ TEST(CoverExport, WritesEachCoverOnceNeverOverAnotherFileUnlessAsked)
         {"an existing file is kept",
          {{"album/1.mp3", {{"image/png", 3, Png('a')}}}},
          {{"album/cover.png", "mine"}}, QString(), false,
-         {exists + u"%1/album/cover.png"},
+         {exists + QStringLiteral("%1/album/cover.png")},
          {{"album/cover.png", "mine"}}},
         {"an existing file is replaced when asked",
          {{"album/1.mp3", {{"image/png", 3, Png('a')}}}},
@@ -114,8 +114,8 @@ TEST(CoverExport, WritesEachCoverOnceNeverOverAnotherFileUnlessAsked)
         for (qsizetype i = 0; i < c.messages.size(); ++i) {
             const QString message = c.messages[i].contains(u"%1") ? c.messages[i].arg(root) : c.messages[i];
             EXPECT_TRUE(sink.lines[i].endsWith(message)) << sink.lines[i].toStdString();
-            EXPECT_EQ(sink.lines[i].contains(u" - [OK] "), !message.contains(u"exists") && !message.contains(u"earlier")
-                                                              && message != kNoCoverMessage);
+            const bool succeeds = message == kCoverSavedMessage || message == kCoverAlreadySavedMessage;
+            EXPECT_EQ(sink.lines[i].contains(u" - [OK] "), succeeds) << sink.lines[i].toStdString();
         }
         for (const auto& [name, bytes] : c.after)
             EXPECT_EQ(ReadFile(root + u'/' + QString::fromUtf8(name)), bytes) << name;

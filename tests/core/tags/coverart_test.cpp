@@ -229,7 +229,7 @@ TEST(CoverRead, TheReaderGivesTheShownPicturesFactsOnlyWhenAsked)
     TagFixture fixture;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const QString path = fixture.write(FileWithPictures(c.major, c.pictures), QString::fromUtf8(c.name) + u".mp3");
+        const QString path = fixture.write(FileWithPictures(c.major, c.pictures), QString::fromUtf8(c.name) + QStringLiteral(".mp3"));
         clsID3 tag;
         PictureFacts facts;
         facts.mime = QStringLiteral("stale");
@@ -244,8 +244,9 @@ TEST(CoverRead, TheReaderGivesTheShownPicturesFactsOnlyWhenAsked)
         const CoverOfFile cover = ReadCoverOf(path);
         EXPECT_TRUE(cover.error.ok());
         EXPECT_EQ(cover.picture.has_value(), c.bytes > 0);
-        if (cover.picture)
+        if (cover.picture) {
             EXPECT_EQ(cover.picture->bytes.size(), c.bytes);
+        }
     }
 }
 
