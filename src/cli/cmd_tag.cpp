@@ -7,7 +7,7 @@
 #include "core/batch/runoperations.h"
 #include "core/filelist/clscollection.h"
 #include "core/tags/tagfields.h"
-#include "pictures/coverpicture.h"
+#include "cli/clipictures.h"
 
 namespace {
 
@@ -109,7 +109,7 @@ bool coverOption(const QCommandLineParser& parser, TagRequest& request, QString&
     QString image;
     if (!RequiredValue(parser, QStringLiteral("tag"), QStringLiteral("cover"), image, error))
         return false;
-    PreparedCover prepared = PrepareCoverFile(image);
+    PreparedCover prepared = PrepareCoverWithModule(image);
     if (!prepared.ok()) {
         error = QStringLiteral("tag: --cover %1: %2").arg(image, prepared.error);
         return false;
