@@ -18,10 +18,12 @@ SETTINGS=$BENCH_ROOT/empty-settings.ini
 # A comment of 2000 characters: too big for the corpus's padding, so the tag grows.
 LONG_COMMENT=$(printf 'comment %.0s' $(seq 1 250))
 
-# corpus N [AUDIO_KB]: the path of a generated corpus of N files (made once).
+# corpus N [AUDIO_KB [COVER_KB]]: the path of a generated corpus of N files
+# (made once), with a front cover of COVER_KB in each tag when given.
 corpus() {
   local root=$BENCH_ROOT/corpus-$1-${2:-8}
-  [ -d "$root" ] || /usr/bin/python3 bench/make_corpus.py "$root" "$1" "${2:-8}" >/dev/null
+  [ "${3:-0}" = 0 ] || root=$root-cover-$3
+  [ -d "$root" ] || /usr/bin/python3 bench/make_corpus.py "$root" "$1" "${2:-8}" "${3:-0}" >/dev/null
   echo "$root"
 }
 

@@ -31,6 +31,8 @@ CliCommand TagCommand();
 CliCommand RenameCommand();
 /// `export`: one line per loaded file, made from a pattern.
 CliCommand ExportCommand();
+/// `cover`: saves the cover pictures of the loaded files.
+CliCommand CoverCommand();
 
 /// `undo`: undoes a run kept in the journal.
 CliCommand UndoCommand();

@@ -109,18 +109,33 @@ bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const Cli
     return printWarnings(loader.report()) && decodable.size() == paths.size();
 }
 
-bool PassCliPathsOn(const QStringList& paths, const CliFileAdded& each)
+namespace {
+
+bool passPathsOn(const QStringList& paths, bool readPictureFacts, const CliFileWithPicture& each)
 {
     const QStringList decodable = decodablePaths(paths);
     clsCollection nothingFiled;
     FileLoader loader(nothingFiled);
+    loader.setReadPictureFacts(readPictureFacts);
     {
         ProgressLine progress;
-        loader.setPassOn([&each, &progress](const clsID3& tags) {
-            each(tags);
+        loader.setPassOn([&each, &progress, &loader](const clsID3& tags) {
+            each(tags, loader.pictureFacts());
             progress.fileAdded();
         });
         loader.load(decodable);
     }
     return printWarnings(loader.report()) && decodable.size() == paths.size();
+}
+
+} // namespace
+
+bool PassCliPathsOn(const QStringList& paths, const CliFileAdded& each)
+{
+    return passPathsOn(paths, false, [&each](const clsID3& tags, const PictureFacts&) { each(tags); });
+}
+
+bool PassCliPathsOnWithPictures(const QStringList& paths, const CliFileWithPicture& each)
+{
+    return passPathsOn(paths, true, each);
 }

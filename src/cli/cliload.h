@@ -27,6 +27,11 @@ bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const Cli
 /// however many files are named.
 bool PassCliPathsOn(const QStringList& paths, const CliFileAdded& each);
 
+/// `PassCliPathsOn` that also reads each file's shown picture's facts from
+/// its tag (see `FileLoader::setReadPictureFacts`) and gives them with it.
+using CliFileWithPicture = std::function<void(const clsID3& tags, const PictureFacts& picture)>;
+bool PassCliPathsOnWithPictures(const QStringList& paths, const CliFileWithPicture& each);
+
 /// Notes which of the program's arguments are not valid UTF-8. Qt shows
 /// their bad bytes as U+FFFD, so such a name reaches no file; noted here,
 /// `LoadCliPaths` can say why instead of calling it missing.

@@ -13,7 +13,8 @@ const char16_t* const ShowHelp =
     u"\n"
     u"  --json   one JSON object a line: path, artist, title, album, year,\n"
     u"           track_number, comments, genre, composer, original_artist,\n"
-    u"           copyright, encoded_by\n";
+    u"           copyright, encoded_by, and cover (the facts of the picture shown\n"
+    u"           as the cover: mime, width, height, bytes; absent without one)\n";
 
 int runShow(const QStringList& arguments)
 {
@@ -31,9 +32,9 @@ int runShow(const QStringList& arguments)
     const bool json = parsed.flags.contains(QStringLiteral("--json"));
     QByteArray block;
     block.reserve(kBlockSize + 4096);
-    const auto printLine = [&block, json](const clsID3& tags) {
+    const auto printLine = [&block, json](const clsID3& tags, const PictureFacts& picture) {
         if (json)
-            AppendTagsJsonLine(block, tags);
+            AppendTagsJsonLine(block, tags, &picture);
         else
             block += TagsTextLine(tags).toUtf8();
         if (block.size() >= kBlockSize) {
@@ -43,7 +44,11 @@ int runShow(const QStringList& arguments)
     };
     // A file's line is all that is needed of it: it is printed and dropped,
     // so a million files cost their paths, not their tag objects.
-    const bool loadedAll = PassCliPathsOn(parsed.paths, printLine);
+    // Only the JSON line shows the cover: the text line reads no picture facts.
+    const bool loadedAll = json ? PassCliPathsOnWithPictures(parsed.paths, printLine)
+                                : PassCliPathsOn(parsed.paths, [&printLine](const clsID3& tags) {
+                                      printLine(tags, PictureFacts());
+                                  });
     PrintOutBytes(block);
     return loadedAll ? ExitOk : ExitSomeFailed;
 }

@@ -7,6 +7,7 @@
 #include "core/batch/runoperations.h"
 #include "core/filelist/clscollection.h"
 #include "core/tags/tagfields.h"
+#include "cli/clipictures.h"
 
 namespace {
 
@@ -21,6 +22,12 @@ const QString kHelp = QStringLiteral(
     "                       pattern, e.g. \"%ar/%al/%tn - %ti\" (after the fields above)\n"
     "  --id3v2 3|4          ID3v2 version to write (default from the settings)\n"
     "  --erase-existing     drop the frames of the old ID3v2 tag that are not written anew\n"
+    "                       (pictures among them; a --cover is then the only picture)\n"
+    "  --cover IMAGE        set the front cover: JPEG and PNG are stored as they are,\n"
+    "                       BMP, GIF and WebP converted (at most 10 MB); the file's\n"
+    "                       other pictures (back cover, artist...) are kept\n"
+    "  --remove-cover       remove the picture shown as the cover (the front cover,\n"
+    "                       else the first picture); the others are kept\n"
     "  --settings FILE      settings file (default: the program folder's settings.ini)\n"
     "  --log FILE           save the result lines and the time as a log (CR LF);\n"
     "                       never over a file of the run or an MP3 file\n"
@@ -38,6 +45,7 @@ struct TagRequest {
     ManualValues manual = DefaultManualValues();
     QString pattern;
     TaggingSettings settings;
+    CoverChange cover;
     QString logPath;
     QStringList paths;
 };
@@ -49,6 +57,8 @@ void addOptions(QCommandLineParser& parser)
     parser.addOption({QStringLiteral("from-path"), {}, QStringLiteral("PATTERN")});
     parser.addOption({QStringLiteral("id3v2"), {}, QStringLiteral("3|4")});
     parser.addOption({QStringLiteral("erase-existing"), {}});
+    parser.addOption({QStringLiteral("cover"), {}, QStringLiteral("IMAGE")});
+    parser.addOption({QStringLiteral("remove-cover"), {}});
     parser.addOption(SettingsOption());
     parser.addOption({QStringLiteral("log"), {}, QStringLiteral("FILE")});
 }
@@ -83,6 +93,31 @@ bool layOptionsOver(const QCommandLineParser& parser, TagRequest& request, QStri
     return true;
 }
 
+// The cover options: a picture is read and made ready before any file is
+// touched, so one that cannot be used stops the command as a bad option does.
+bool coverOption(const QCommandLineParser& parser, TagRequest& request, QString& error)
+{
+    const bool set = parser.isSet(QStringLiteral("cover"));
+    if (set && parser.isSet(QStringLiteral("remove-cover"))) {
+        error = QStringLiteral("tag: --cover and --remove-cover cannot be used together");
+        return false;
+    }
+    if (parser.isSet(QStringLiteral("remove-cover")))
+        request.cover = CoverChange::remove();
+    if (!set)
+        return true;
+    QString image;
+    if (!RequiredValue(parser, QStringLiteral("tag"), QStringLiteral("cover"), image, error))
+        return false;
+    PreparedCover prepared = PrepareCoverWithModule(image);
+    if (!prepared.ok()) {
+        error = QStringLiteral("tag: --cover %1: %2").arg(image, prepared.error);
+        return false;
+    }
+    request.cover = CoverChange::set(std::move(prepared.picture));
+    return true;
+}
+
 // Parses the options into `request`; false when the command ends here, with
 // the status to return.
 bool parseRequest(const QStringList& arguments, TagRequest& request, int& status)
@@ -98,7 +133,7 @@ bool parseRequest(const QStringList& arguments, TagRequest& request, int& status
         return false;
     }
     request.settings = TaggingSettings::read(ini);
-    if (!layOptionsOver(parser, request, error)) {
+    if (!layOptionsOver(parser, request, error) || !coverOption(parser, request, error)) {
         status = UsageError(error);
         return false;
     }
@@ -119,8 +154,8 @@ int runTag(const QStringList& arguments)
         if (const QString refusal = OutputRefusal(request.logPath, collection, report); !refusal.isEmpty())
             return UsageError(QStringLiteral("tag: --log %1").arg(refusal));
     const ManualValues manual = request.manual;
-    const auto operation =
-        TagRunOperation(collection, {request.settings, request.pattern, [manual] { return manual; }});
+    const auto operation = TagRunOperation(
+        collection, {request.settings, request.pattern, [manual] { return manual; }, std::move(request.cover)});
     return RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath, loadedAll);
 }
 

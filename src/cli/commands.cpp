@@ -9,6 +9,6 @@ int UsageError(const QString& message)
 
 std::vector<CliCommand> AllCommands()
 {
-    return {ShowCommand(), InfoCommand(), TagCommand(), RenameCommand(), ExportCommand(), UndoCommand(),
-            HistoryCommand()};
+    return {ShowCommand(), InfoCommand(), TagCommand(), RenameCommand(), ExportCommand(),
+            CoverCommand(), UndoCommand(), HistoryCommand()};
 }

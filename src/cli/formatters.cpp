@@ -146,7 +146,26 @@ const std::vector<QByteArray>& JsonKeyPrefixes()
 
 } // namespace
 
-void AppendTagsJsonLine(QByteArray& out, const clsID3& tags)
+bool HasPicture(const PictureFacts& picture)
+{
+    return picture.known() || picture.bytes > 0;
+}
+
+namespace {
+
+void appendCover(QByteArray& out, const PictureFacts& picture)
+{
+    out += ",\"cover\":{\"mime\":";
+    AppendJsonString(out, picture.mime);
+    out += ",\"width\":" + QByteArray::number(picture.width);
+    out += ",\"height\":" + QByteArray::number(picture.height);
+    out += ",\"bytes\":" + QByteArray::number(picture.bytes);
+    out += '}';
+}
+
+} // namespace
+
+void AppendTagsJsonLine(QByteArray& out, const clsID3& tags, const PictureFacts* picture)
 {
     const std::vector<QByteArray>& prefixes = JsonKeyPrefixes();
     const auto valueAt = [&tags](std::size_t i) -> const QString& {
@@ -161,6 +180,12 @@ void AppendTagsJsonLine(QByteArray& out, const clsID3& tags)
     for (std::size_t i = 0; i < prefixes.size(); ++i) {
         std::memcpy(cursor, prefixes[i].constData(), size_t(prefixes[i].size()));
         cursor = writeJsonString(cursor + prefixes[i].size(), valueAt(i));
+    }
+    if (picture && HasPicture(*picture)) {
+        out.resize(cursor - out.constData());
+        appendCover(out, *picture);
+        out += "}\n";
+        return;
     }
     *cursor++ = '}';
     *cursor++ = '\n';

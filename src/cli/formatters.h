@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/tags/clsid3.h"
+#include "core/tags/picturefacts.h"
 
 #include <QByteArray>
 #include <QString>
@@ -9,8 +10,13 @@
 /// The output of `show` and `info`: one JSON object a line, or text.
 
 /// Appends {"path": ..., "artist": ..., ... "encoded_by": ...} and a line
-/// end, as UTF-8, in that key order.
-void AppendTagsJsonLine(QByteArray& out, const clsID3& tags);
+/// end, as UTF-8, in that key order. With `picture` the facts of the file's
+/// shown picture follow as "cover": {"mime", "width", "height", "bytes"},
+/// left out when the file has none (`HasPicture`).
+void AppendTagsJsonLine(QByteArray& out, const clsID3& tags, const PictureFacts* picture = nullptr);
+/// True when the facts are those of a picture (a format or bytes), not the
+/// empty facts of a file without one.
+bool HasPicture(const PictureFacts& picture);
 /// Appends `text` as a quoted JSON string in UTF-8: quote, backslash and
 /// control characters escaped as a JSON writer escapes them (\n, \u001f...),
 /// everything else as its UTF-8 bytes; a lone surrogate as its \u escape.

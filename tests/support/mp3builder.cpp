@@ -96,6 +96,22 @@ Frame CommentFrame(QStringView text, int encoding, QStringView description,
     return {id, data};
 }
 
+Frame PictureFrame(int major, const QByteArray& mime, int type, QStringView description,
+                   const QByteArray& bytes, int encoding)
+{
+    QByteArray data(1, char(encoding));
+    if (major == 2) {
+        const QByteArray subtype = mime.mid(mime.indexOf('/') + 1).toUpper();
+        data += subtype == "JPEG" ? QByteArray("JPG") : subtype.left(3).leftJustified(3, ' ');
+    } else {
+        data += mime + '\0';
+    }
+    data += char(type);
+    data += EncodeText(description, encoding) + Terminator(encoding);
+    data += bytes;
+    return {major == 2 ? QByteArray("PIC") : QByteArray("APIC"), data};
+}
+
 QByteArray Unsynchronise(QByteArrayView bytes)
 {
     QByteArray out;

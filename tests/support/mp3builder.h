@@ -48,6 +48,13 @@ Frame TextFrame(const QByteArray& id, QStringView text, int encoding = Latin1, b
 Frame CommentFrame(QStringView text, int encoding = Latin1, QStringView description = {},
                    const QByteArray& language = "eng", const QByteArray& id = "COMM");
 
+/// An attached picture frame: "APIC" (encoding, MIME type, picture type,
+/// description and terminator, the bytes) for `major` 3 or 4; for `major` 2
+/// a "PIC" frame with the 3-letter format of the MIME type ("image/jpeg"
+/// "JPG", "image/png" "PNG", else the subtype's first three letters in capitals).
+Frame PictureFrame(int major, const QByteArray& mime, int type, QStringView description,
+                   const QByteArray& bytes, int encoding = Latin1);
+
 /// How a tag is laid out.
 struct TagOptions {
     int major = 3;                  ///< 2, 3 or 4

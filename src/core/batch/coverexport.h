@@ -22,7 +22,7 @@ struct CoverExportSnapshot {
     bool replaceExisting = false;
     /// How tag values become names (substitutions, letter case, padding),
     /// as in a rename; the move folder takes no part.
-    RenameSettings settings;
+    RenameSettings settings = {};
 };
 
 /// The outcome messages of a cover export.

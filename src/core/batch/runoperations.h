@@ -36,7 +36,7 @@ struct TagRunSnapshot {
     TaggingSettings settings;
     QString pattern;
     std::function<ManualValues()> manualValues;
-    CoverChange cover;
+    CoverChange cover = {};
 };
 
 /// What a rename run needs besides the list: the settings read once for the

@@ -131,7 +131,7 @@ void FileLoader::fileOldest()
 {
     if (stopRequested())
         return;
-    std::unique_ptr<clsID3> read = m_readAhead.takeOldest();
+    std::unique_ptr<clsID3> read = m_readAhead.takeOldest(m_readPictureFacts ? &m_picture : nullptr);
     m_queuedPaths.remove(read->Filename());
     if (m_passOn) {
         passOn(std::move(read));

@@ -62,6 +62,17 @@ public:
     using PassOn = std::function<void(const clsID3& tags)>;
     void setPassOn(PassOn callback) { m_passOn = std::move(callback); }
     void setStopCheck(StopCheck check) { m_stop = std::move(check); }
+    /// Also reads the facts of each file's shown picture from the tag bytes
+    /// read anyway (`pictureFacts`); set before loading. Off by default: the
+    /// tag objects never keep them.
+    void setReadPictureFacts(bool read)
+    {
+        m_readPictureFacts = read;
+        m_readAhead.setReadPictureFacts(read);
+    }
+    /// During the added or pass-on callback: the picture facts of the file
+    /// it is called with, when they are read (else unknown facts).
+    const PictureFacts& pictureFacts() const { return m_picture; }
 
     /// Loads paths given by the user, in order: a folder is scanned, a file
     /// goes to `AddPath`. A path that does not exist is noted in the report's
@@ -103,5 +114,7 @@ private:
     QSet<QString> m_playlistsSeen;
     LoadReport m_report;
     TagReadAhead m_readAhead;
+    bool m_readPictureFacts = false;
+    PictureFacts m_picture;
     QSet<QString> m_queuedPaths;  // read ahead, not yet filed
 };

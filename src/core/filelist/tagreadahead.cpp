@@ -4,14 +4,14 @@
 
 namespace {
 constexpr std::size_t kWakeBatch = 8;
+} // namespace
 
-std::unique_ptr<clsID3> ReadTagsOf(const QString& path)
+std::unique_ptr<clsID3> TagReadAhead::readTagsOf(const QString& path, PictureFacts& picture) const
 {
     auto tags = std::make_unique<clsID3>();
-    tags->setFilename(path);
+    tags->setFilename(path, m_readPictureFacts ? &picture : nullptr);
     return tags;
 }
-} // namespace
 
 TagReadAhead::TagReadAhead(int threads, int window)
     : m_window(std::size_t(std::max(1, window))), m_threadCount(std::max(1, threads))
@@ -59,7 +59,7 @@ void TagReadAhead::push(const QString& cleanPath)
         m_work.notify_one();
 }
 
-std::unique_ptr<clsID3> TagReadAhead::takeOldest()
+std::unique_ptr<clsID3> TagReadAhead::takeOldest(PictureFacts* picture)
 {
     std::shared_ptr<Slot> slot = std::move(m_queued.front());
     m_queued.pop_front();
@@ -68,15 +68,18 @@ std::unique_ptr<clsID3> TagReadAhead::takeOldest()
         // No thread has begun it yet: reading it here is quicker than waiting.
         std::erase(m_toRead, slot);
         lock.unlock();
-        return ReadTagsOf(slot->path);
+        return readTagsOf(slot->path, picture ? *picture : slot->picture);
     }
     m_ownerWaiting = true;
     m_done.wait(lock, [&slot] { return slot->ready; });
     m_ownerWaiting = false;
-    if (slot->tags)
+    if (slot->tags) {
+        if (picture)
+            *picture = slot->picture;
         return std::move(slot->tags);
+    }
     lock.unlock();
-    return ReadTagsOf(slot->path);
+    return readTagsOf(slot->path, picture ? *picture : slot->picture);
 }
 
 void TagReadAhead::discardAll()
@@ -110,7 +113,7 @@ void TagReadAhead::readLoop()
         lock.unlock();
         std::unique_ptr<clsID3> tags;
         try {
-            tags = ReadTagsOf(slot->path);
+            tags = readTagsOf(slot->path, slot->picture);
         } catch (...) {
             // Out of memory here would end the program; the loader reads
             // the file again on its own thread, where failures are handled.

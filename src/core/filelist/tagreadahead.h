@@ -26,13 +26,18 @@ public:
     TagReadAhead(const TagReadAhead&) = delete;
     TagReadAhead& operator=(const TagReadAhead&) = delete;
 
+    /// Also reads the facts of each file's shown picture (see
+    /// `clsID3::GetID3Tags`); set before the first `push`.
+    void setReadPictureFacts(bool read) { m_readPictureFacts = read; }
+
     /// Queues the file at `cleanPath` for reading.
     void push(const QString& cleanPath);
     /// True when `window` files are queued: take one before pushing more.
     bool full() const { return m_queued.size() >= m_window; }
     bool empty() const { return m_queued.empty(); }
     /// The oldest queued file's tag object, once its tags are read (waits).
-    std::unique_ptr<clsID3> takeOldest();
+    /// `picture`, when given, gets its picture facts (when they were asked for).
+    std::unique_ptr<clsID3> takeOldest(PictureFacts* picture = nullptr);
     /// Drops every queued file, waiting only for reads already begun.
     void discardAll();
 
@@ -40,6 +45,7 @@ private:
     struct Slot {
         QString path;
         std::unique_ptr<clsID3> tags;
+        PictureFacts picture;
         bool taken = false;  // a reading thread has begun it
         bool ready = false;
     };
@@ -47,7 +53,10 @@ private:
     void startThreads();
     void readLoop();
 
+    std::unique_ptr<clsID3> readTagsOf(const QString& path, PictureFacts& picture) const;
+
     const std::size_t m_window;
+    bool m_readPictureFacts = false;
     const int m_threadCount;
     std::vector<std::thread> m_threads;
     std::mutex m_mutex;

@@ -15,10 +15,10 @@ const MpegFacts& clsID3::mpegFacts() const
     return m_facts.held ? *m_facts.held : unread;
 }
 
-void clsID3::setFilename(const QString& path)
+void clsID3::setFilename(const QString& path, PictureFacts* picture)
 {
     m_filename = path;
-    GetID3Tags();
+    GetID3Tags(picture);
 }
 
 void clsID3::GetID3Tags(PictureFacts* picture)

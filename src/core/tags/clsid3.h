@@ -20,8 +20,8 @@ public:
     QString Composer, OriginalArtist, Copyright, EncodedBy;
 
     const QString& Filename() const { return m_filename; }
-    /// Stores the path, then reads the file's tags (`GetID3Tags`).
-    void setFilename(const QString& path);
+    /// Stores the path, then reads the file's tags (`GetID3Tags`, `picture` as there).
+    void setFilename(const QString& path, PictureFacts* picture = nullptr);
 
     /// Reads ID3v1, then ID3v2 over it. A file without tags or that cannot be
     /// opened leaves the fields as they were. `picture`, when given, gets the

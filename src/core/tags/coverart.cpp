@@ -24,9 +24,12 @@ qsizetype TerminatedLength(QByteArrayView bytes, int encoding)
     return zero < 0 ? -1 : zero + 1;
 }
 
+// Decided without copying the picture: a cover may be megabytes.
 bool IsReadablePicture(const StoredFrame& frame)
 {
-    return frame.id == "APIC" && !frame.sealed && ParseApicData(frame.data).has_value();
+    int type = 0;
+    QByteArrayView bytes;
+    return frame.id == "APIC" && !frame.sealed && PictureOfFrame(frame.id, frame.data, type, bytes);
 }
 
 bool IsFrontCover(const StoredFrame& frame)
