@@ -162,3 +162,40 @@ TEST_F(CliUndo, AJournalThatCannotBeWrittenChangesNothing)
     EXPECT_TRUE(result.out.contains(QStringLiteral("The undo journal cannot be written"))) << result.out.toStdString();
     EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
 }
+
+TEST_F(CliUndo, ADamagedJournalIsAnErrorForThatRunOnly)
+{
+    ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("One"), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("Two"), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    const QList<QJsonObject> runs = history();
+    ASSERT_EQ(runs.size(), 2);
+    const QString newest = QString::number(runs[0]["id"].toInt());
+    QFile entries(m_journal.folder() + newest + QStringLiteral("/entries.bin"));
+    ASSERT_TRUE(entries.open(QIODevice::ReadWrite));
+    QByteArray bytes = entries.readAll();
+    bytes[bytes.size() / 2] = char(bytes[bytes.size() / 2] ^ 0x55);
+    entries.seek(0);
+    entries.write(bytes);
+    entries.close();
+    const auto before = TreeSnapshot(m_folder.path());
+
+    const CliResult undone = run({QStringLiteral("undo"), newest});
+    EXPECT_EQ(undone.exitCode, 1);
+    EXPECT_TRUE(undone.err.contains(QStringLiteral("Run %1: The journal is damaged").arg(newest)))
+        << undone.err.toStdString();
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
+    EXPECT_EQ(history().size(), 2) << "the other run is still listed";
+
+    QFile header(m_journal.folder() + newest + QStringLiteral("/run.json"));
+    ASSERT_TRUE(header.open(QIODevice::WriteOnly));
+    header.write("\x89PNG\r\n");
+    header.close();
+    const CliResult listed = run({QStringLiteral("history"), QStringLiteral("--json")});
+    EXPECT_EQ(listed.exitCode, 1);
+    EXPECT_EQ(listed.out.count(u'\n'), 1) << listed.out.toStdString();
+    EXPECT_TRUE(listed.err.contains(QStringLiteral("Run %1:").arg(newest))) << listed.err.toStdString();
+}

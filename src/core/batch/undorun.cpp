@@ -130,9 +130,12 @@ bool StatOf(const QString& path, struct stat& facts)
     return ::lstat(QFile::encodeName(path).constData(), &facts) == 0;
 }
 
+/// The inode alone is not enough: a file deleted since leaves its number to
+/// the next file made.
 bool SameFile(const struct stat& facts, const JournalEntry& entry)
 {
-    return quint64(facts.st_dev) == entry.device && quint64(facts.st_ino) == entry.inode;
+    return quint64(facts.st_dev) == entry.device && quint64(facts.st_ino) == entry.inode
+           && facts.st_size == entry.size;
 }
 
 /// The file the run moved, as it is now at its new path: the same inode, or
@@ -182,7 +185,10 @@ FileOutcome UndoMove(const UndoStep& step, const UndoState& state)
     struct stat atNew {};
     const bool hasOld = StatOf(oldPath, atOld);
     const bool hasNew = StatOf(runPath, atNew);
-    if (hasOld && (SameFile(atOld, entry) || !hasNew))
+    // Never moved: the run was cut short before it, or the move failed (the
+    // target was taken, the file had gone already and could not be known).
+    const bool unknown = entry.device == 0 && entry.inode == 0;
+    if ((hasOld && SameFile(atOld, entry)) || (unknown && !hasNew))
         return FileOutcome::success(oldPath, kUntouchedMessage, oldPath);
     if (!hasNew || !IsTheMovedFile(atNew, entry))
         return FileOutcome::failure(runPath, QStringLiteral("The file is no longer where the run left it."));

@@ -295,23 +295,45 @@ TEST(UndoRun, RenameRunIsUndonePathForPathWithItsFolders)
     }
 }
 
-TEST(UndoRun, AMovedFileReplacedSinceIsNotMovedBack)
+TEST(UndoRun, AMovedFileThatIsNoLongerWhereTheRunLeftItStays)
 {
-    TemporaryJournal journal;
-    QTemporaryDir folder;
-    LayOut(folder.path(), {{"in/one.mp3", Song("A", "First", "One")}});
-    RenameAll(folder.path(), {QStringLiteral("in/one.mp3")}, false);
-    const QString moved = folder.filePath(QStringLiteral("sorted/A/First/One.mp3"));
-    // Another file takes its place (a new inode: the old one still exists
-    // while the new one is written).
-    ASSERT_TRUE(WriteFile(moved + QStringLiteral(".new"), "another file"));
-    ASSERT_EQ(::rename(QFile::encodeName(moved + QStringLiteral(".new")).constData(),
-                       QFile::encodeName(moved).constData()),
-              0);
+    /// Puts `bytes` at `path` as a new file (a new inode: the old one, if
+    /// any, still exists while the new one is written).
+    const auto putNewFile = [](const QString& path, const QByteArray& bytes) {
+        ASSERT_TRUE(WriteFile(path + QStringLiteral(".new"), bytes));
+        ASSERT_EQ(::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(),
+                           QFile::encodeName(path).constData()),
+                  0);
+    };
+    struct Case {
+        const char* name;
+        bool replaced;        // another file now has the run's new path
+        bool oldPathTaken;    // another file now has the old path
+    };
+    const QList<Case> cases = {
+        {"another file in its place", true, false},
+        {"gone", false, false},
+        {"gone, and another file at its old path", false, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryJournal journal;
+        QTemporaryDir folder;
+        LayOut(folder.path(), {{"in/one.mp3", Song("A", "First", "One")}});
+        RenameAll(folder.path(), {QStringLiteral("in/one.mp3")}, false);
+        const QString moved = folder.filePath(QStringLiteral("sorted/A/First/One.mp3"));
+        const QString old = folder.filePath(QStringLiteral("in/one.mp3"));
+        if (c.replaced)
+            putNewFile(moved, "another file");
+        else
+            ASSERT_TRUE(QFile::remove(moved));
+        if (c.oldPathTaken)
+            putNewFile(old, "someone's new file");
+        const FileTree changed = TreeOf(folder.path());
 
-    const QList<FileOutcome> undone = UndoWholeRun(NewestRun(), {.force = true});
-    ASSERT_EQ(undone.size(), 1);
-    EXPECT_FALSE(undone[0].succeeded);
-    EXPECT_EQ(ReadFile(moved), QByteArray("another file"));
-    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("in/one.mp3"))));
+        const QList<FileOutcome> undone = UndoWholeRun(NewestRun(), {.force = true});
+        ASSERT_EQ(undone.size(), 1);
+        EXPECT_FALSE(undone[0].succeeded) << undone[0].line().toStdString();
+        EXPECT_EQ(TreeOf(folder.path()), changed);
+    }
 }
