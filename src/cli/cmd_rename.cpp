@@ -5,6 +5,7 @@
 #include "cli/output.h"
 #include "cli/outputguard.h"
 
+#include "core/batch/journaledrun.h"
 #include "core/batch/runoperations.h"
 #include "core/filelist/clscollection.h"
 #include "core/patterns/renamepreview.h"
@@ -34,6 +35,7 @@ const QString kHelp = QStringLiteral(
 struct RenameRequest {
     QString pattern;
     RenameSettings settings;
+    JournalSettings journal;
     bool dryRun = false;
     QString logPath;
     QStringList paths;
@@ -85,6 +87,7 @@ bool parseRequest(const QStringList& arguments, RenameRequest& request, int& sta
         return false;
     }
     request.settings = RenameSettings::read(ini);
+    request.journal = JournalSettings::read(ini);
     if (!layOptionsOver(parser, request, error)) {
         status = UsageError(error);
         return false;
@@ -128,7 +131,13 @@ int runRename(const QStringList& arguments)
         const bool previewed = printPreview(collection, request);
         return previewed && loadedAll ? ExitOk : ExitSomeFailed;
     }
-    const auto operation = RenameRunOperation(collection, {request.settings, request.pattern});
+    // The journal follows the settings file the command was given.
+    FileError journalError;
+    SharedJournal journal =
+        StartRunJournal(QStringLiteral("rename"), request.pattern, journalError, &request.journal);
+    const auto operation = journalError
+                               ? RefusedForJournal(journalError)
+                               : RenameRunOperation(collection, {request.settings, request.pattern}, std::move(journal));
     return RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath, loadedAll);
 }
 

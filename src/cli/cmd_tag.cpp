@@ -2,12 +2,13 @@
 #include "cli/clicommand.h"
 #include "cli/cliload.h"
 #include "cli/clioptions.h"
+#include "cli/clipictures.h"
 #include "cli/outputguard.h"
 
+#include "core/batch/journaledrun.h"
 #include "core/batch/runoperations.h"
 #include "core/filelist/clscollection.h"
 #include "core/tags/tagfields.h"
-#include "cli/clipictures.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ struct TagRequest {
     QString pattern;
     TaggingSettings settings;
     CoverChange cover;
+    JournalSettings journal;
     QString logPath;
     QStringList paths;
 };
@@ -133,6 +135,7 @@ bool parseRequest(const QStringList& arguments, TagRequest& request, int& status
         return false;
     }
     request.settings = TaggingSettings::read(ini);
+    request.journal = JournalSettings::read(ini);
     if (!layOptionsOver(parser, request, error) || !coverOption(parser, request, error)) {
         status = UsageError(error);
         return false;
@@ -154,8 +157,15 @@ int runTag(const QStringList& arguments)
         if (const QString refusal = OutputRefusal(request.logPath, collection, report); !refusal.isEmpty())
             return UsageError(QStringLiteral("tag: --log %1").arg(refusal));
     const ManualValues manual = request.manual;
-    const auto operation = TagRunOperation(
-        collection, {request.settings, request.pattern, [manual] { return manual; }, std::move(request.cover)});
+    // The journal follows the settings file the command was given.
+    FileError journalError;
+    SharedJournal journal = StartRunJournal(QStringLiteral("tag"), request.pattern, journalError, &request.journal);
+    const auto operation =
+        journalError ? RefusedForJournal(journalError)
+                     : TagRunOperation(collection,
+                                       {request.settings, request.pattern, [manual] { return manual; },
+                                        std::move(request.cover)},
+                                       std::move(journal));
     return RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath, loadedAll);
 }
 

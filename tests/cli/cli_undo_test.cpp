@@ -144,6 +144,25 @@ TEST_F(CliUndo, NothingToUndoAndAJournalTurnedOff)
                   .exitCode,
               0);
     EXPECT_TRUE(history().isEmpty());
+
+    // A settings file given to the command decides, for tag and rename alike.
+    const QString other = m_folder.filePath(QStringLiteral("other.ini"));
+    QFile otherSettings(other);
+    ASSERT_TRUE(otherSettings.open(QIODevice::WriteOnly));
+    otherSettings.write("[JOURNAL]\r\njournal_enabled=1\r\n");
+    otherSettings.close();
+    const QStringList runs[] = {
+        {QStringLiteral("tag"), QStringLiteral("--settings"), other, QStringLiteral("--title"), QStringLiteral("U"),
+         path(QStringLiteral("in"))},
+        {QStringLiteral("rename"), QStringLiteral("--settings"), other, QStringLiteral("--pattern"),
+         QStringLiteral("%ti"), path(QStringLiteral("in"))},
+    };
+    for (const QStringList& arguments : runs)
+        ASSERT_EQ(run(arguments).exitCode, 0) << arguments.join(u' ').toStdString();
+    const QList<QJsonObject> kept = history();
+    ASSERT_EQ(kept.size(), 2);
+    EXPECT_EQ(kept[0]["kind"].toString(), QStringLiteral("rename"));
+    EXPECT_EQ(kept[1]["kind"].toString(), QStringLiteral("tag"));
 }
 
 TEST_F(CliUndo, AJournalThatCannotBeWrittenChangesNothing)
