@@ -1,10 +1,14 @@
 #include "core/batch/journaledrun.h"
 
+#include "core/batch/editjournal.h"
 #include "core/journal/journalstore.h"
 
 SharedJournal StartRunJournal(const QString& kind, const QString& pattern, FileError& error,
                               const JournalSettings* settings)
 {
+    // The cell edits before this run are a run of their own, ended here.
+    if (kind != QLatin1String("edit"))
+        EndEditRun();
     const JournalSettings own = settings ? *settings : JournalSettings::readProgramSettings();
     return RunJournal::start(JournalFolder(), own, kind, pattern, error);
 }

@@ -1,5 +1,6 @@
 #include "core/batch/undorun.h"
 
+#include "core/batch/editjournal.h"
 #include "core/batch/journaledrun.h"
 #include "core/errors/errortext.h"
 #include "core/journal/journalstore.h"
@@ -310,6 +311,9 @@ std::vector<UndoStep> UndoStepsOf(const std::vector<JournalEntry>& entries)
 FileError PrepareUndoRun(const QString& journalFolder, int runId, const UndoOptions& options,
                          const JournalSettings& settings, UndoRunSetup& setup)
 {
+    // The cell edits so far are a run that may be the one to undo: it ends
+    // before it is read.
+    EndEditRun();
     std::vector<JournalEntry> entries;
     RunHeader header;
     if (FileError error = ReadRun(journalFolder, runId, header, entries))

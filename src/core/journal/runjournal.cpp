@@ -218,6 +218,12 @@ void RunJournal::noteOutcome(bool succeeded)
     }
 }
 
+void RunJournal::writeHeader()
+{
+    m_outcomesSinceHeader = 0;
+    WriteRunHeader(m_journalFolder, m_header, false);
+}
+
 void RunJournal::finish()
 {
     if (m_fd < 0)

@@ -68,6 +68,9 @@ public:
 
     /// Counts one file's outcome for the header.
     void noteOutcome(bool succeeded);
+    /// Writes the header with the counts so far (it is also written every
+    /// so many outcomes, and at the end).
+    void writeHeader();
 
     /// Runs once the run has ended, with the header as written last.
     void onFinished(std::function<void(const RunHeader&)> callback) { m_onFinished = std::move(callback); }

@@ -2,6 +2,7 @@
 
 #include "ui/filelist/clslistviewfrontend.h"
 
+#include "core/batch/editjournal.h"
 #include "core/patterns/taggingsettings.h"
 #include "core/patterns/tagonefile.h"
 #include "core/settings/readsetting.h"
@@ -171,8 +172,10 @@ void clsListViewFrontend::writeCell(int row, int column, const QString& text)
     Q_EMIT statusMessage(tr("Tagging..."));
 
     const std::array<QString, kListedFieldCount> before = tagFields(*tag);
-    const FileOutcome outcome =
-        TagOneFile(*tag, manual, QString(), TagOneFileSwitches::cellEditor(), TaggingSettings::read(m_ini));
+    // Edits are journaled as one run until the next run: they can be undone.
+    const FileOutcome outcome = JournaledEdit(tag->Filename(), [&] {
+        return TagOneFile(*tag, manual, QString(), TagOneFileSwitches::cellEditor(), TaggingSettings::read(m_ini));
+    });
     if (outcome.succeeded) {
         Q_EMIT statusMessage(tr("Tags successfully written to the file."));
     } else {

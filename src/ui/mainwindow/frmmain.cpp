@@ -1,5 +1,6 @@
 #include "ui/mainwindow/frmmain.h"
 
+#include "core/batch/editjournal.h"
 #include "core/settings/clsini.h"
 #include "core/settings/programfolder.h"
 #include "core/settings/readsetting.h"
@@ -125,6 +126,8 @@ void frmMain::closeEvent(QCloseEvent* event)
 
 void frmMain::SaveOnExit()
 {
+    // The cell edits since the last run are a run of their own: it ends here.
+    EndEditRun();
     if (m_list && m_list->view())
         m_list->view()->viewport()->removeEventFilter(this);
     WriteSetting(m_ini, Settings::System::PanelProportion, FormatPanelProportion(m_splitter->proportionPercent()));
