@@ -103,14 +103,26 @@ std::vector<int> CollationRanks(const QStringList& keys, bool byteShortcut)
     const bool fast = !weights.isEmpty()
         && std::all_of(keys.cbegin(), keys.cend(), [](const QString& key) { return isPrintableAscii(key); });
     if (fast) {
-        std::vector<QByteArray> bytes(size_t(keys.size()));
+        // One buffer for all the weights: a million small arrays would cost
+        // more in their headers than in their bytes.
+        std::vector<qsizetype> starts(size_t(keys.size()) + 1, 0);
+        for (qsizetype i = 0; i < keys.size(); ++i)
+            starts[size_t(i) + 1] = starts[size_t(i)] + keys[i].size();
+        QByteArray bytes(starts.back(), Qt::Uninitialized);
         for (qsizetype i = 0; i < keys.size(); ++i) {
-            QByteArray& out = bytes[size_t(i)];
-            out.resize(keys[i].size());
-            for (qsizetype c = 0; c < keys[i].size(); ++c)
-                out[c] = weights[keys[i][c].unicode()];
+            char* out = bytes.data() + starts[size_t(i)];
+            for (const QChar c : keys[i])
+                *out++ = weights[c.unicode()];
         }
-        return ranksOf(bytes.size(), [&](int a, int b) { return bytes[size_t(a)] < bytes[size_t(b)]; });
+        const auto weightsOf = [&](int row) {
+            return QByteArrayView(bytes.constData() + starts[size_t(row)],
+                                  starts[size_t(row) + 1] - starts[size_t(row)]);
+        };
+        return ranksOf(size_t(keys.size()), [&](int a, int b) {
+            return std::lexicographical_compare(weightsOf(a).begin(), weightsOf(a).end(), weightsOf(b).begin(),
+                                                weightsOf(b).end(),
+                                                [](char x, char y) { return uchar(x) < uchar(y); });
+        });
     }
 
     QHash<QString, int> distinctIndex;
@@ -171,8 +183,18 @@ int LongestDigitRun(QStringView text)
 QString NaturalKey(QStringView text, int digitWidth, int extensionWidth)
 {
     const NaturalParts parts = SplitNaturalParts(text);
+    // The exact length: a column of a million keys keeps no spare room.
+    qsizetype padding = 0;
+    for (qsizetype i = 0, run = 0; i <= parts.name.size(); ++i) {
+        if (i < parts.name.size() && isDigit(parts.name[i])) {
+            ++run;
+            continue;
+        }
+        padding += run > 0 ? std::max<qsizetype>(digitWidth - run, 0) : 0;
+        run = 0;
+    }
     QString key;
-    key.reserve(std::max<qsizetype>(extensionWidth, parts.extension.size()) + parts.name.size() + 16);
+    key.reserve(std::max<qsizetype>(extensionWidth, parts.extension.size()) + parts.name.size() + padding);
     key.append(parts.extension);
     for (qsizetype i = parts.extension.size(); i < extensionWidth; ++i)
         key.append(u' ');
