@@ -13,6 +13,8 @@ done
 CLI=$PWD/build/lorvane-cli
 export XDG_CONFIG_HOME=$BENCH_ROOT/config
 mkdir -p "$XDG_CONFIG_HOME"
+# Runs keep their undo journal (as by default), under the benchmark's root.
+export XDG_STATE_HOME=$BENCH_ROOT/state
 SETTINGS=$BENCH_ROOT/empty-settings.ini
 : > "$SETTINGS"
 # A comment of 2000 characters: too big for the corpus's padding, so the tag grows.
