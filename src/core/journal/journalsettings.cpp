@@ -10,17 +10,6 @@
 
 #include <algorithm>
 
-namespace {
-
-QString withSlash(QString folder)
-{
-    if (!folder.endsWith(u'/'))
-        folder += u'/';
-    return folder;
-}
-
-} // namespace
-
 JournalSettings JournalSettings::read(clsINI& ini)
 {
     JournalSettings settings;
@@ -39,9 +28,9 @@ JournalSettings JournalSettings::readProgramSettings()
 
 QString JournalFolderFor(const QString& executableFolder, const QString& stateRoot)
 {
-    if (!executableFolder.isEmpty() && QFileInfo::exists(withSlash(executableFolder) + QStringLiteral("settings.ini")))
-        return withSlash(executableFolder) + QStringLiteral("journal/");
-    return withSlash(stateRoot) + QStringLiteral("lorvane/journal/");
+    if (!executableFolder.isEmpty() && QFileInfo::exists(WithClosingSlash(executableFolder) + QStringLiteral("settings.ini")))
+        return WithClosingSlash(executableFolder) + QStringLiteral("journal/");
+    return WithClosingSlash(stateRoot) + QStringLiteral("lorvane/journal/");
 }
 
 QString JournalFolder()

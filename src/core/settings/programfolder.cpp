@@ -5,22 +5,18 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
-
-QString withSlash(QString folder)
+QString WithClosingSlash(QString folder)
 {
     if (!folder.endsWith(u'/'))
         folder += u'/';
     return folder;
 }
 
-} // namespace
-
 QString ProgramFolderFor(const QString& executableFolder, const QString& configRoot)
 {
-    if (!executableFolder.isEmpty() && QFileInfo::exists(withSlash(executableFolder) + QStringLiteral("settings.ini")))
-        return withSlash(executableFolder);
-    const QString folder = withSlash(configRoot) + QStringLiteral("lorvane/");
+    if (!executableFolder.isEmpty() && QFileInfo::exists(WithClosingSlash(executableFolder) + QStringLiteral("settings.ini")))
+        return WithClosingSlash(executableFolder);
+    const QString folder = WithClosingSlash(configRoot) + QStringLiteral("lorvane/");
     QDir().mkpath(folder);
     return folder;
 }
@@ -36,10 +32,10 @@ QString ProgramFolder()
 QString DriveRootOf(const QString& /*path*/)
 {
     // Linux has no drive letters: the place a user's own files start is home.
-    return withSlash(QDir::homePath());
+    return WithClosingSlash(QDir::homePath());
 }
 
 QString SettingsFilePath(const QString& programFolder)
 {
-    return withSlash(programFolder) + QStringLiteral("settings.ini");
+    return WithClosingSlash(programFolder) + QStringLiteral("settings.ini");
 }

@@ -16,5 +16,8 @@ QString ProgramFolderFor(const QString& executableFolder, const QString& configR
 /// closing "/". The defaults of the folder keys use it.
 QString DriveRootOf(const QString& path);
 
+/// `folder` with a closing "/" (added when missing).
+QString WithClosingSlash(QString folder);
+
 /// The settings.ini path inside a program folder.
 QString SettingsFilePath(const QString& programFolder);

@@ -136,3 +136,15 @@ QString TrimSpaces(const QString& text)
         return text;
     return text.sliced(begin, end - begin);
 }
+
+qsizetype TerminatedLength(QByteArrayView bytes, int encoding)
+{
+    if (encoding == 1 || encoding == 2) {
+        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
+            if (bytes[i] == 0 && bytes[i + 1] == 0)
+                return i + 2;
+        return -1;
+    }
+    const qsizetype zero = bytes.indexOf('\0');
+    return zero < 0 ? -1 : zero + 1;
+}

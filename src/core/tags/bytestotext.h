@@ -13,6 +13,11 @@
 /// as CR LF. Unpaired surrogates and invalid UTF-8 become U+FFFD.
 QString BytesToText(QByteArrayView bytes, int encoding, bool stopAtZero);
 
+/// The length of a run of bytes ended by a zero character of the encoding
+/// (two zero bytes at an even offset in UTF-16, encodings 1 and 2, else one
+/// zero byte), the terminator included; -1 when the run has none.
+qsizetype TerminatedLength(QByteArrayView bytes, int encoding);
+
 /// The text with spaces removed at both ends (only U+0020, as tag fields are
 /// padded with nothing else).
 QString TrimSpaces(const QString& text);

@@ -10,20 +10,6 @@
 
 namespace {
 
-// The length of a run ended by a zero character of the encoding, the
-// terminator included; -1 when the run has none.
-qsizetype TerminatedLength(QByteArrayView bytes, int encoding)
-{
-    if (encoding == 1 || encoding == 2) {
-        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-            if (bytes[i] == 0 && bytes[i + 1] == 0)
-                return i + 2;
-        return -1;
-    }
-    const qsizetype zero = bytes.indexOf('\0');
-    return zero < 0 ? -1 : zero + 1;
-}
-
 // Decided without copying the picture: a cover may be megabytes.
 bool IsReadablePicture(const StoredFrame& frame)
 {

@@ -7,16 +7,10 @@ namespace {
 
 // The length of a zero-terminated run in the given encoding, its terminator
 // included; the whole run when it has none.
-qsizetype TerminatedLength(QByteArrayView bytes, int encoding)
+qsizetype RunLength(QByteArrayView bytes, int encoding)
 {
-    if (encoding == 1 || encoding == 2) {
-        for (qsizetype i = 0; i + 1 < bytes.size(); i += 2)
-            if (bytes[i] == 0 && bytes[i + 1] == 0)
-                return i + 2;
-        return bytes.size();
-    }
-    const qsizetype zero = bytes.indexOf('\0');
-    return zero < 0 ? bytes.size() : zero + 1;
+    const qsizetype length = TerminatedLength(bytes, encoding);
+    return length < 0 ? bytes.size() : length;
 }
 
 // Text after the encoding byte and a skipped prefix (language) and
@@ -27,7 +21,7 @@ QString TextAfterDescription(QByteArrayView data, qsizetype prefix)
         return {};
     const int encoding = static_cast<unsigned char>(data[0]);
     const QByteArrayView rest = data.sliced(1 + prefix);
-    const qsizetype description = TerminatedLength(rest, encoding);
+    const qsizetype description = RunLength(rest, encoding);
     return BytesToText(rest.sliced(description), encoding, true);
 }
 
@@ -49,7 +43,7 @@ QString CommentDescription(QByteArrayView data)
         return {};
     const int encoding = static_cast<unsigned char>(data[0]);
     const QByteArrayView rest = data.sliced(4);
-    return BytesToText(rest.first(TerminatedLength(rest, encoding)), encoding, true);
+    return BytesToText(rest.first(RunLength(rest, encoding)), encoding, true);
 }
 
 QString CommentText(QByteArrayView data)
