@@ -309,9 +309,6 @@ FileError frmSettings::saveSettings()
     };
     write(S::General::DefaultFolder, general_txtDefaultFolder->text());
     write(S::General::OpenLastUsedFolder, flagText(general_chkUseLastOpenedFolder->isChecked()));
-    write(S::Journal::Enabled, flagText(general_chkJournal->isChecked()));
-    write(S::Journal::KeepRuns, QString::number(general_spnKeepRuns->value()));
-    write(S::Journal::KeepMegabytes, QString::number(general_spnKeepMegabytes->value()));
 
     write(S::Tagging::CaseName, indexText(tagging_cboNameCase));
     write(S::Tagging::Substitutions, flagText(tagging_chkSubstitutions->isChecked()));
@@ -331,6 +328,12 @@ FileError frmSettings::saveSettings()
         write(*kDialogEntries[row].key, flagText(lstDialogs->item(row)->checkState() == Qt::Checked));
     write(S::Dialogs::PromptWhenMoreThanOne, flagText(dialogs_chkPrompt->isChecked()));
     write(S::Dialogs::SummaryWhenMoreThanOne, flagText(dialogs_chkSummary->isChecked()));
+
+    // The journal's section comes last: files written before it had one
+    // keep their order.
+    write(S::Journal::Enabled, flagText(general_chkJournal->isChecked()));
+    write(S::Journal::KeepRuns, QString::number(general_spnKeepRuns->value()));
+    write(S::Journal::KeepMegabytes, QString::number(general_spnKeepMegabytes->value()));
     return first;
 }
 

@@ -108,8 +108,14 @@ QGroupBox* frmSettings::buildUndoGroup(QWidget* page)
     general_spnKeepMegabytes = named(new QSpinBox(general_fraUndo), "general_spnKeepMegabytes");
     general_spnKeepMegabytes->setRange(1, 999999);
     general_lblKeepMegabytes->setBuddy(general_spnKeepMegabytes);
-    general_spnKeepRuns->setAccessibleName(tr("Runs kept"));
-    general_spnKeepMegabytes->setAccessibleName(tr("Megabytes kept"));
+    // The box's own line edit takes the focus: it carries the name too.
+    const auto nameBox = [](QSpinBox* box, const QString& name) {
+        box->setAccessibleName(name);
+        if (auto* edit = box->findChild<QLineEdit*>())
+            edit->setAccessibleName(name);
+    };
+    nameBox(general_spnKeepRuns, tr("Runs kept"));
+    nameBox(general_spnKeepMegabytes, tr("Megabytes kept"));
 
     auto* grid = new QGridLayout(general_fraUndo);
     grid->addWidget(general_chkJournal, 0, 0, 1, 3);
