@@ -216,3 +216,49 @@ TEST_F(UndoWindowTest, DeclinedHistoryWarningUndoesNothing)
     EXPECT_EQ(history.handled, 1);
     EXPECT_EQ(TreeOf(musicFolder()), tagged);
 }
+
+TEST_F(UndoWindowTest, CtrlZUndoesFromTheListButATextFieldKeepsItsOwn)
+{
+    frmMain& w = startWithMusic();
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+    const FileTree before = TreeOf(musicFolder());
+    selectAll();
+    typeArtist(u"New Artist"_s);
+    ModalWatcher summaries("frmSummary");
+    tagGo();
+    const FileTree tagged = TreeOf(musicFolder());
+    ASSERT_NE(tagged, before);
+    // The progress dialog took the activation; the window gets it back.
+    w.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+
+    // In the artist box Ctrl+Z takes back typing, nothing else.
+    auto* artist = find<QComboBox>("cboTags_0")->lineEdit();
+    artist->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), find<QComboBox>("cboTags_0"));
+    // Through the window, as a real key press comes: shortcuts are looked up first.
+    QTest::keyClick(w.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_TRUE(m_prompter.questionTexts().isEmpty());
+    EXPECT_EQ(TreeOf(musicFolder()), tagged);
+
+    QTableView* list = w.fileList().view();
+    list->setFocus();
+    m_prompter.yesNoAnswers = {true};
+    ASSERT_EQ(QApplication::focusWidget(), list);
+    QTest::keyClick(w.windowHandle(), Qt::Key_Z, Qt::ControlModifier);
+    EXPECT_EQ(m_prompter.questionTexts(), QStringList({u"Undo the tagging of 3 files?"_s}));
+    EXPECT_EQ(TreeOf(musicFolder()), before);
+}
+
+TEST_F(UndoWindowTest, NothingToUndoWhenTheJournalIsOff)
+{
+    writeSettings({u"[JOURNAL]"_s, u"journal_enabled=0"_s});
+    startWithMusic();
+    selectAll();
+    typeArtist(u"New Artist"_s);
+    ModalWatcher summaries("frmSummary");
+    tagGo();
+    EXPECT_EQ(undoCaption(), u"&Undo Last Run"_s);
+    EXPECT_FALSE(find<QAction>("mnuUndoLastRun")->isEnabled());
+}
