@@ -101,15 +101,20 @@ GoOutcome UndoController::Undo(int runId, bool force)
             m_refreshRow(file.key);
     }
 
+    showSummary();
+    return GoOutcome::Ran;
+}
+
+void UndoController::showSummary()
+{
     const QString logName = SummaryLogName(RunKind::Undo, QDateTime::currentDateTime());
     if (m_showSummary) {
         m_showSummary(RunKind::Undo, m_lastRecordPath, logName);
-    } else {
-        frmSummary summary(m_env.ini, m_env.prompter);
-        summary.offerUndo(m_undo && m_lastJournalRun != 0);
-        summary.showRun(RunKind::Undo, m_lastRecordPath, logName, m_env.owner);
-        if (summary.undoChosen())
-            m_undo(m_lastJournalRun);
+        return;
     }
-    return GoOutcome::Ran;
+    frmSummary summary(m_env.ini, m_env.prompter);
+    summary.offerUndo(m_undo && m_lastJournalRun != 0);
+    summary.showRun(RunKind::Undo, m_lastRecordPath, logName, m_env.owner);
+    if (summary.undoChosen())
+        m_undo(m_lastJournalRun);
 }

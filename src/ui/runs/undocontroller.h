@@ -32,6 +32,9 @@ public:
     int lastJournalRun() const { return m_lastJournalRun; }
 
 private:
+    /// The undo run's summary; its "Undo" undoes the undo run.
+    void showSummary();
+
     RunEnvironment m_env;
     std::function<void(const QString&)> m_refreshRow;
     RunController::SummaryShower m_showSummary;
