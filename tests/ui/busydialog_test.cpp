@@ -104,6 +104,8 @@ INSTANTIATE_TEST_SUITE_P(
     Modes, BusyDialogModeTest,
     ::testing::Values(ModeLook{frmBusyDialog::TagRun, "Tagging Files...", "Tagging File:", false, true},
                       ModeLook{frmBusyDialog::RenameRun, "Renaming Files...", "Moving/Renaming File:", true, true},
+                      ModeLook{frmBusyDialog::CoverExportRun, "Saving Covers...", "Cover Of File:", true, true},
+                      ModeLook{frmBusyDialog::UndoRun, "Undoing Run...", "Restoring File:", true, true},
                       ModeLook{frmBusyDialog::Opening, "Opening Files...", "Opening File:", false, false}));
 
 TEST_F(BusyDialogTest, HiddenBlocksMakeTheDialogShorter)

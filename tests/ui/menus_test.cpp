@@ -1,6 +1,7 @@
 #include "ui/filelist/clslistviewfrontend.h"
 #include "ui/mainwindow/clspopmenu.h"
 #include "ui/support/mainwindowfixture.h"
+#include "support/journaltesting.h"
 
 #include <QAction>
 #include <QMenu>
@@ -44,16 +45,21 @@ using MenusTest = MainWindowTest;
 
 TEST_F(MenusTest, MainMenuCaptionsAccessKeysAndSeparators)
 {
+    const TemporaryJournal emptyJournal;
     frmMain& w = start();
     QStringList bar;
     for (const QAction* action : w.menuBar()->actions())
         bar.append(action->text());
-    EXPECT_EQ(bar, QStringList({u"&File"_s, u"&Options"_s, u"&View"_s, u"&Help"_s}));
+    EXPECT_EQ(bar, QStringList({u"&File"_s, u"&Edit"_s, u"&Options"_s, u"&View"_s, u"&Help"_s}));
 
     EXPECT_EQ(entriesOf(topMenu(w, u"&File"_s)),
               QStringList({u"&Open MP3 File(s)..."_s, u"&Add MP3 File(s)..."_s, u"-"_s,
                            u"O&pen MP3 Files From Folder..."_s, u"A&dd MP3 Files From Folder..."_s, u"-"_s,
                            u">&Export MP3 List To"_s, u"Export &Covers..."_s, u"-"_s, u"E&xit"_s}));
+    EXPECT_EQ(entriesOf(topMenu(w, u"&Edit"_s)),
+              QStringList({u"&Undo Last Run"_s, u"-"_s, u"Run &History..."_s}));
+    // Nothing kept yet: nothing to undo.
+    EXPECT_FALSE(find<QAction>("mnuUndoLastRun")->isEnabled());
     EXPECT_EQ(entriesOf(topMenu(w, u"&Options"_s)),
               QStringList({u"T&ag Substitutions..."_s, u"File-R&ename Substitutions..."_s, u"-"_s, u"&Settings..."_s}));
     EXPECT_EQ(entriesOf(topMenu(w, u"&View"_s)),
@@ -69,6 +75,7 @@ TEST_F(MenusTest, DesktopShortcutsOnTop)
     EXPECT_EQ(find<QAction>("mnuOpenFiles")->shortcut(), QKeySequence(QKeySequence::Open));
     EXPECT_EQ(find<QAction>("mnuOpenFolder")->shortcut(), QKeySequence(u"Ctrl+Shift+O"_s));
     EXPECT_EQ(find<QAction>("mnuExit")->shortcut(), QKeySequence(QKeySequence::Quit));
+    EXPECT_EQ(find<QAction>("mnuUndoLastRun")->shortcut(), QKeySequence(QKeySequence::Undo));
 }
 
 TEST_F(MenusTest, ExportSubmenuNeedsRows)

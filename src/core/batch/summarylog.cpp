@@ -10,6 +10,7 @@ QString SummaryLogName(RunKind kind, const QDateTime& when)
     // Built from numbers: a date format would follow the locale's digits.
     const QString prefix = kind == RunKind::Tag      ? QStringLiteral("summary_tagging_")
                            : kind == RunKind::Rename ? QStringLiteral("summary_rename_")
+                           : kind == RunKind::Undo   ? QStringLiteral("summary_undo_")
                                                      : QStringLiteral("summary_covers_");
     return prefix
         + QStringLiteral("%1_%2_%3_at_%4_%5_%6")

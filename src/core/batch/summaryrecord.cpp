@@ -151,6 +151,7 @@ QString SummaryReportText(const SummaryRecord& record, RunKind kind, const QLoca
     const QString things = kind == RunKind::CoverExport ? QStringLiteral(" covers") : QStringLiteral(" files");
     const QString done = kind == RunKind::Tag      ? QStringLiteral("tagged")
                          : kind == RunKind::Rename ? QStringLiteral("renamed")
+                         : kind == RunKind::Undo   ? QStringLiteral("restored")
                                                    : QStringLiteral("saved");
     QString report = QString::number(record.successes) + things + QStringLiteral(" successfully ") + done;
     if (record.elapsedMs)

@@ -11,7 +11,7 @@
 #include <optional>
 
 /// The kind of a batch run: it picks the summary's sentences and log name.
-enum class RunKind { Tag, Rename, CoverExport };
+enum class RunKind { Tag, Rename, CoverExport, Undo };
 
 /// One file's outcome as read back from a record line.
 struct SummaryEntry {
@@ -55,7 +55,8 @@ FileError ReadSummaryRecord(const QString& path, SummaryRecord& record, const QL
 /// "M minutes and " before the seconds from one minute on, and from one hour
 /// on "H hours, M minutes and S seconds."; the seconds in their shortest form
 /// with the locale's decimal separator. With failures a second line follows
-/// after CR LF: "2 files couldn't be tagged." A record without a readable
+/// after CR LF: "2 files couldn't be tagged." An undo run's files are
+/// "restored". A record without a readable
 /// duration reports "3 files successfully tagged." (no time is made up).
 QString SummaryReportText(const SummaryRecord& record, RunKind kind, const QLocale& locale = QLocale());
 

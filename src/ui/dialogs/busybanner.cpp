@@ -26,6 +26,8 @@ BannerLook lookOf(int mode)
         return {IconName::OpenFolder, QT_TRANSLATE_NOOP("BusyBanner", "Opening files")};
     case 3:
         return {IconName::Tagging, QT_TRANSLATE_NOOP("BusyBanner", "Saving covers")};
+    case 4:
+        return {IconName::Renaming, QT_TRANSLATE_NOOP("BusyBanner", "Undoing a run")};
     default:
         return {IconName::Tagging, QT_TRANSLATE_NOOP("BusyBanner", "Tagging files")};
     }

@@ -43,6 +43,13 @@ QLabel* fileLine(const char* name, QWidget* parent)
     return label;
 }
 
+// The modes whose files may move show the path a file went to.
+bool showsNewPath(int mode)
+{
+    return mode == frmBusyDialog::RenameRun || mode == frmBusyDialog::CoverExportRun
+           || mode == frmBusyDialog::UndoRun;
+}
+
 } // namespace
 
 frmBusyDialog::frmBusyDialog(Prompter& prompter, QWidget* owner)
@@ -135,6 +142,10 @@ void frmBusyDialog::prepare(int mode)
         setWindowTitle(tr("Saving Covers..."));
         m_lblAction->setText(tr("Cover Of File:"));
         break;
+    case UndoRun:
+        setWindowTitle(tr("Undoing Run..."));
+        m_lblAction->setText(tr("Restoring File:"));
+        break;
     case Opening:
         setWindowTitle(tr("Opening Files..."));
         m_lblAction->setText(tr("Opening File:"));
@@ -145,7 +156,8 @@ void frmBusyDialog::prepare(int mode)
         break;
     }
     m_pctHeader->setPixmap(BusyBanner(mode, kDialogWidth, palette()));
-    m_pctAddon->setVisible(mode == RenameRun || mode == CoverExportRun);
+    m_lblAction2->setText(mode == UndoRun ? tr("Back To:") : tr("To:"));
+    m_pctAddon->setVisible(showsNewPath(mode));
     m_pctBar->setVisible(mode != Opening);
     fitHeight();
 }
@@ -160,7 +172,7 @@ void frmBusyDialog::fitHeight()
 
 void frmBusyDialog::showEx(BatchRun& run, int bMode, BatchRun::FileFinished afterFile)
 {
-    prepare(bMode == RenameRun || bMode == CoverExportRun ? bMode : TagRun);
+    prepare(bMode == Opening ? TagRun : bMode);
     m_run = &run;
     m_afterFile = std::move(afterFile);
     m_done = false;
@@ -177,7 +189,7 @@ void frmBusyDialog::showEx(BatchRun& run, int bMode, BatchRun::FileFinished afte
     });
     run.onFileFinished([this](qsizetype index, qsizetype count, const FileOutcome& outcome) {
         m_latest.done = index + 1;
-        if (m_mode == RenameRun || m_mode == CoverExportRun)
+        if (showsNewPath(m_mode))
             m_latest.newPath = outcome.newPath;
         if (m_afterFile)
             m_afterFile(index, count, outcome);

@@ -16,14 +16,14 @@ class QWidget;
 class frmBusyDialog : public QDialog {
     Q_OBJECT
 public:
-    enum Mode { TagRun = 0, RenameRun = 1, Opening = 2, CoverExportRun = 3 };
+    enum Mode { TagRun = 0, RenameRun = 1, Opening = 2, CoverExportRun = 3, UndoRun = 4 };
 
     /// The questions go through `prompter`; `owner` is the window the
     /// dialog is centred over and that it keeps from input while shown.
     frmBusyDialog(Prompter& prompter, QWidget* owner);
 
     /// Runs `run` behind the dialog (`bMode` TagRun, RenameRun or
-    /// CoverExportRun) and
+    /// CoverExportRun or UndoRun) and
     /// returns once the run has ended or been aborted, with its closing line
     /// written. The run is stepped from the dialog's event loop in short
     /// slices, so the window stays responsive; `afterFile` is called after

@@ -16,6 +16,7 @@
 #include "ui/dialogs/prompter.h"
 #include "ui/runs/busydialogpresenter.h"
 #include "ui/runs/runcontroller.h"
+#include "ui/runs/undocontroller.h"
 
 #include <QCloseEvent>
 #include <QFile>

@@ -28,6 +28,7 @@ class CoverExportRunController;
 class RenameRunController;
 class TagPanel;
 class TagRunController;
+class UndoController;
 struct ErrorInfo;
 struct PatternDialogContext;
 
@@ -101,6 +102,7 @@ private:
     void load_Form();
     void buildMenus();
     void buildFileMenu();
+    void buildEditMenu();
     void buildOptionsMenu();
     void buildViewMenu();
     void buildHelpMenu();
@@ -119,6 +121,15 @@ private:
     void renameGo();
     void exportCovers();
     QString currentKey() const;
+
+    // Undo (mainwindow/undo.cpp).
+    void buildUndo();
+    /// Names the run "Undo Last Run" would undo, or disables it.
+    void updateUndoAction();
+    void undoLastRun();
+    void showRunHistory();
+    /// Undoes run `runId` and lets the list and the panels follow.
+    void undoRun(int runId, bool force);
 
     // The dialogs the window opens (mainwindow/dialogs.cpp).
     PatternDialogContext patternContext();
@@ -168,6 +179,7 @@ private:
     std::unique_ptr<TagRunController> m_tagRun;
     std::unique_ptr<RenameRunController> m_renameRun;
     std::unique_ptr<CoverExportRunController> m_coverRun;
+    std::unique_ptr<UndoController> m_undoRun;
     // The export dialog's last answers, offered again for the next export.
     QString m_coverPattern = QStringLiteral("cover");
     bool m_replaceCovers = false;
@@ -176,6 +188,7 @@ private:
     QTimer* m_tmrKeyDown = nullptr;
 
     QMenu* m_mnuExport = nullptr;
+    QAction* m_mnuUndoLastRun = nullptr;
     QMenu* m_mnuView = nullptr;
     QAction* m_mnuTagMode = nullptr;
     QAction* m_mnuRenameMode = nullptr;

@@ -32,6 +32,7 @@ QMenu* addMenu(QMenuBar* bar, const QString& caption, const char* name)
 void frmMain::buildMenus()
 {
     buildFileMenu();
+    buildEditMenu();
     buildOptionsMenu();
     buildViewMenu();
     buildHelpMenu();
@@ -63,6 +64,20 @@ void frmMain::buildFileMenu()
     connect(exportTxt, &QAction::triggered, this, &frmMain::showExport);
     connect(exportCovers, &QAction::triggered, this, &frmMain::exportCovers);
     connect(exitItem, &QAction::triggered, this, &QWidget::close);
+}
+
+void frmMain::buildEditMenu()
+{
+    QMenu* edit = addMenu(menuBar(), tr("&Edit"), "mnuEdit");
+    m_mnuUndoLastRun = addItem(edit, tr("&Undo Last Run"), "mnuUndoLastRun");
+    // A window shortcut: a text field's own Ctrl+Z comes first.
+    m_mnuUndoLastRun->setShortcut(QKeySequence::Undo);
+    edit->addSeparator();
+    QAction* history = addItem(edit, tr("Run &History..."), "mnuRunHistory");
+
+    connect(edit, &QMenu::aboutToShow, this, &frmMain::updateUndoAction);
+    connect(m_mnuUndoLastRun, &QAction::triggered, this, &frmMain::undoLastRun);
+    connect(history, &QAction::triggered, this, &frmMain::showRunHistory);
 }
 
 void frmMain::buildOptionsMenu()

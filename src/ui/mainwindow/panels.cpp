@@ -51,6 +51,7 @@ void frmMain::buildRuns()
     const auto refreshRow = [this](const QString& key) { m_list->refreshItem(key); };
     m_tagRun->setRowRefresher(refreshRow);
     m_renameRun->setRowRefresher(refreshRow);
+    buildUndo();
 }
 
 void frmMain::connectPanels()
@@ -75,6 +76,7 @@ void frmMain::tagGo()
     guarded("cmdSApply_Click", [this] {
         m_tagRun->Go(m_list->getSelectedItemsID(), m_tag->taggingPattern());
         RefreshSelectionPanels(m_mode);
+        updateUndoAction();
     });
 }
 
@@ -83,6 +85,7 @@ void frmMain::renameGo()
     guarded("cmdRApply_Click", [this] {
         m_renameRun->Go(m_list->getSelectedItemsID(), m_rename->renamePattern());
         RefreshSelectionPanels(m_mode);
+        updateUndoAction();
     });
 }
 

@@ -94,7 +94,10 @@ void frmSummary::buildControls()
     m_cmdOK = new QPushButton(tr("&OK"), this);
     m_cmdOK->setObjectName(QStringLiteral("cmdOK"));
     m_cmdOK->setDefault(true);
-    for (QPushButton* button : {m_cmdSettings, m_cmdDetails, m_cmdOK}) {
+    m_cmdUndo = new QPushButton(tr("&Undo"), this);
+    m_cmdUndo->setObjectName(QStringLiteral("cmdUndo"));
+    m_cmdUndo->setVisible(false);
+    for (QPushButton* button : {m_cmdSettings, m_cmdDetails, m_cmdUndo, m_cmdOK}) {
         button->setAutoDefault(false);
         button->setMinimumWidth(80);
     }
@@ -104,6 +107,7 @@ void frmSummary::buildControls()
     buttons->addWidget(m_cmdSettings);
     buttons->addWidget(m_cmdDetails);
     buttons->addStretch(1);
+    buttons->addWidget(m_cmdUndo);
     buttons->addWidget(m_cmdOK);
     outer->addLayout(buttons);
 
@@ -114,6 +118,10 @@ void frmSummary::buildControls()
     m_lvwSummary->setFixedWidth(kListWidth + m_width - kDialogWidth);
 
     connect(m_cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(m_cmdUndo, &QPushButton::clicked, this, [this] {
+        m_undoChosen = true;
+        accept();
+    });
     connect(m_cmdDetails, &QPushButton::clicked, this, &frmSummary::cmdDetails_Click);
     connect(m_cmdSettings, &QPushButton::clicked, this, &frmSummary::cmdSettings_Click);
 }
@@ -136,6 +144,12 @@ void frmSummary::prepare(RunKind kind, const QString& summaryFile, const QString
         const QRect owner = frmOwner->frameGeometry();
         move(owner.center() - QPoint(width() / 2, height() / 2));
     }
+}
+
+void frmSummary::offerUndo(bool offered)
+{
+    m_cmdUndo->setVisible(offered);
+    m_undoChosen = false;
 }
 
 void frmSummary::fill(RunKind kind)

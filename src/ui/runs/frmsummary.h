@@ -30,6 +30,11 @@ public:
     /// The summary of a run of any kind.
     void showRun(RunKind kind, const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner);
 
+    /// Shows an "Undo" button for the next showing: clicking it closes the
+    /// dialog and `undoChosen` tells so afterwards.
+    void offerUndo(bool offered);
+    bool undoChosen() const { return m_undoChosen; }
+
     /// Fills the dialog without showing it (the show calls use it).
     void prepare(RunKind kind, const QString& summaryFile, const QString& tempTimeFileName, QWidget* frmOwner);
 
@@ -52,6 +57,8 @@ private:
     QPushButton* m_cmdSettings = nullptr;
     QPushButton* m_cmdDetails = nullptr;
     QPushButton* m_cmdOK = nullptr;
+    QPushButton* m_cmdUndo = nullptr;
+    bool m_undoChosen = false;
     /// The dialog's width: the design's, or what its buttons need.
     int m_width = 0;
 };

@@ -11,6 +11,7 @@
 #include "core/settings/readsetting.h"
 #include "ui/dialogs/prompter.h"
 #include "ui/runs/frmsummary.h"
+#include "ui/runs/journalruns.h"
 #include "ui/runs/runpresenter.h"
 
 #include <QCoreApplication>
@@ -38,6 +39,7 @@ RunTexts TextsOf(RunKind kind)
                 QCoreApplication::translate("RunController", "Do you want to rename selected files?"),
                 QCoreApplication::translate("RunController", "Confirm renaming process")};
     case RunKind::CoverExport:
+    case RunKind::Undo:
         break;
     }
     return {nullptr, nullptr, {}, {}};
@@ -71,14 +73,20 @@ GoOutcome RunController::Go(const QStringList& selectedKeys, const QString& patt
         return GoOutcome::NoRecord;
     }
     m_lastRecordPath = record.path();
+    const int runBefore = NewestKeptRun();
 
-    BatchRun run(selectedKeys, makeOperation(pattern), record, CollectionPathOf(m_env.collection));
-    m_env.presenter.present(run, m_kind, [this, &selectedKeys](qsizetype index, qsizetype, const FileOutcome&) {
-        if (m_refreshRow)
-            m_refreshRow(selectedKeys.at(index));
-    });
-    run.finish();
+    {
+        // The run's journal ends with the run: it is closed before the
+        // summary can offer to undo it.
+        BatchRun run(selectedKeys, makeOperation(pattern), record, CollectionPathOf(m_env.collection));
+        m_env.presenter.present(run, m_kind, [this, &selectedKeys](qsizetype index, qsizetype, const FileOutcome&) {
+            if (m_refreshRow)
+                m_refreshRow(selectedKeys.at(index));
+        });
+        run.finish();
+    }
     record.close();
+    m_lastJournalRun = UndoableRunAfter(runBefore);
 
     const bool summaryOnlyWhenMore = ReadFlag(m_env.ini, Settings::Dialogs::SummaryWhenMoreThanOne);
     if (!texts.summaryFlag || RunShowsSummary(ReadFlag(m_env.ini, *texts.summaryFlag), summaryOnlyWhenMore, count))
@@ -94,7 +102,10 @@ void RunController::showSummary(const QString& recordPath)
         return;
     }
     frmSummary summary(m_env.ini, m_env.prompter);
+    summary.offerUndo(m_undo && m_lastJournalRun != 0);
     summary.showRun(m_kind, recordPath, logName, m_env.owner);
+    if (summary.undoChosen())
+        m_undo(m_lastJournalRun);
 }
 
 TagRunController::TagRunController(RunEnvironment environment, std::function<ManualValues()> manualValues,

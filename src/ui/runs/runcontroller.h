@@ -51,6 +51,9 @@ public:
     /// Redraws the row of an item key after its file was done.
     void setRowRefresher(std::function<void(const QString& key)> refresh) { m_refreshRow = std::move(refresh); }
     void setSummaryShower(SummaryShower shower) { m_showSummary = std::move(shower); }
+    /// Offers "Undo" in the default summary of a run that kept a journal;
+    /// `undo` gets the run's journal number once the summary closed that way.
+    void setUndoer(std::function<void(int runId)> undo) { m_undo = std::move(undo); }
 
     /// The whole Go command over the selected keys (in list order) with the
     /// text of the panel's pattern combo.
@@ -58,6 +61,8 @@ public:
 
     /// Where the last run's record went ("" before the first run).
     const QString& lastRecordPath() const { return m_lastRecordPath; }
+    /// The journal number of the last run when it can be undone (0: not).
+    int lastJournalRun() const { return m_lastJournalRun; }
 
 protected:
     RunController(RunEnvironment environment, RunKind kind);
@@ -74,7 +79,9 @@ private:
     RunKind m_kind;
     std::function<void(const QString&)> m_refreshRow;
     SummaryShower m_showSummary;
+    std::function<void(int)> m_undo;
     QString m_lastRecordPath;
+    int m_lastJournalRun = 0;
 };
 
 /// The tag run of the tag panel's "Go".

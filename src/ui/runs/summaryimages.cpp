@@ -38,6 +38,8 @@ QString SummaryTitle(RunKind kind)
         return QCoreApplication::translate("frmSummary", "Tagging Summary");
     case RunKind::Rename:
         return QCoreApplication::translate("frmSummary", "Rename Summary");
+    case RunKind::Undo:
+        return QCoreApplication::translate("frmSummary", "Undo Summary");
     case RunKind::CoverExport:
         break;
     }

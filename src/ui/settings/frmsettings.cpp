@@ -1,5 +1,6 @@
 #include "ui/settings/frmsettings.h"
 
+#include "core/journal/journalsettings.h"
 #include "core/settings/readsetting.h"
 #include "ui/common/icons.h"
 #include "ui/dialogs/prompter.h"
@@ -17,6 +18,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalBlocker>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QVBoxLayout>
@@ -164,6 +166,7 @@ void frmSettings::connectControls()
             showPageOf(item->data(Qt::UserRole).toString());
     });
     connect(general_chkUseLastOpenedFolder, &QCheckBox::toggled, this, &frmSettings::updateEnabledStates);
+    connect(general_chkJournal, &QCheckBox::toggled, this, &frmSettings::updateEnabledStates);
     connect(tagging_chkSubstitutions, &QCheckBox::toggled, this, &frmSettings::updateEnabledStates);
     connect(rename_chkSubstitutions, &QCheckBox::toggled, this, &frmSettings::updateEnabledStates);
     connect(rename_chkTNFormatting, &QCheckBox::toggled, this, &frmSettings::updateEnabledStates);
@@ -250,6 +253,11 @@ void frmSettings::loadValues()
         QSignalBlocker(rename_chkTrimDiacritics),       QSignalBlocker(rename_chkSubstitutions)};
     general_txtDefaultFolder->setText(ReadSetting(m_ini, S::General::DefaultFolder));
     general_chkUseLastOpenedFolder->setChecked(ReadFlag(m_ini, S::General::OpenLastUsedFolder));
+    const JournalSettings journal = JournalSettings::read(m_ini);
+    const QSignalBlocker quietJournal(general_chkJournal);
+    general_chkJournal->setChecked(journal.enabled);
+    general_spnKeepRuns->setValue(journal.keepRuns);
+    general_spnKeepMegabytes->setValue(int(qMin<qint64>(journal.keepBytes >> 20, general_spnKeepMegabytes->maximum())));
 
     tagging_cboID3v2->setCurrentIndex(storedIndex(m_ini, S::Tagging::Id3v2Version, tagging_cboID3v2->count()));
     tagging_cboNameCase->setCurrentIndex(storedIndex(m_ini, S::Tagging::CaseName, tagging_cboNameCase->count()));
@@ -279,6 +287,10 @@ void frmSettings::updateEnabledStates()
     const bool ownFolder = !general_chkUseLastOpenedFolder->isChecked();
     general_txtDefaultFolder->setEnabled(ownFolder);
     general_cmdBrowseForDefaultFolder->setEnabled(ownFolder);
+    const bool journal = general_chkJournal->isChecked();
+    for (QWidget* limit : std::initializer_list<QWidget*>{general_lblKeepRuns, general_spnKeepRuns,
+                                                         general_lblKeepMegabytes, general_spnKeepMegabytes})
+        limit->setEnabled(journal);
     tagging_lblManageSubstitutions->setEnabled(tagging_chkSubstitutions->isChecked());
     rename_lblManageSubstitutions->setEnabled(rename_chkSubstitutions->isChecked());
     rename_txtTNFormatting->setEnabled(rename_chkTNFormatting->isChecked());
@@ -316,6 +328,12 @@ FileError frmSettings::saveSettings()
         write(*kDialogEntries[row].key, flagText(lstDialogs->item(row)->checkState() == Qt::Checked));
     write(S::Dialogs::PromptWhenMoreThanOne, flagText(dialogs_chkPrompt->isChecked()));
     write(S::Dialogs::SummaryWhenMoreThanOne, flagText(dialogs_chkSummary->isChecked()));
+
+    // The journal's section comes last: files written before it had one
+    // keep their order.
+    write(S::Journal::Enabled, flagText(general_chkJournal->isChecked()));
+    write(S::Journal::KeepRuns, QString::number(general_spnKeepRuns->value()));
+    write(S::Journal::KeepMegabytes, QString::number(general_spnKeepMegabytes->value()));
     return first;
 }
 

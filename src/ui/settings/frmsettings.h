@@ -16,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QSpinBox;
 class QStackedWidget;
 
 /// The settings dialog: the options the main window's panels do not show,
@@ -55,6 +56,12 @@ public:
     QLineEdit* general_txtDefaultFolder = nullptr;
     QPushButton* general_cmdBrowseForDefaultFolder = nullptr;
     QCheckBox* general_chkUseLastOpenedFolder = nullptr;
+    QGroupBox* general_fraUndo = nullptr;
+    QCheckBox* general_chkJournal = nullptr;
+    QLabel* general_lblKeepRuns = nullptr;
+    QSpinBox* general_spnKeepRuns = nullptr;
+    QLabel* general_lblKeepMegabytes = nullptr;
+    QSpinBox* general_spnKeepMegabytes = nullptr;
     GradientLabel* tagging_lblHeader = nullptr;
     QLabel* tagging_lblDummyLabels1 = nullptr;
     QComboBox* tagging_cboID3v2 = nullptr;
@@ -85,6 +92,7 @@ public:
 
 private:
     QWidget* buildGeneralPage();
+    QGroupBox* buildUndoGroup(QWidget* page);
     QWidget* buildTaggingPage();
     QWidget* buildRenamePage();
     QWidget* buildDialogsPage();

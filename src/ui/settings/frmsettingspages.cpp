@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -88,8 +89,42 @@ QWidget* frmSettings::buildGeneralPage()
     frame->addWidget(general_chkUseLastOpenedFolder);
 
     layout->addWidget(general_fraDefaultFolder);
+    layout->addWidget(buildUndoGroup(page));
     layout->addStretch();
     return page;
+}
+
+QGroupBox* frmSettings::buildUndoGroup(QWidget* page)
+{
+    general_fraUndo = named(new QGroupBox(tr("Undo"), page), "general_fraUndo");
+    general_chkJournal
+        = named(new QCheckBox(tr("Keep an undo journal of every run"), general_fraUndo), "general_chkJournal");
+    general_lblKeepRuns = named(new QLabel(tr("Runs kept:"), general_fraUndo), "general_lblKeepRuns");
+    general_spnKeepRuns = named(new QSpinBox(general_fraUndo), "general_spnKeepRuns");
+    general_spnKeepRuns->setRange(1, 9999);
+    general_lblKeepRuns->setBuddy(general_spnKeepRuns);
+    general_lblKeepMegabytes
+        = named(new QLabel(tr("Megabytes kept:"), general_fraUndo), "general_lblKeepMegabytes");
+    general_spnKeepMegabytes = named(new QSpinBox(general_fraUndo), "general_spnKeepMegabytes");
+    general_spnKeepMegabytes->setRange(1, 999999);
+    general_lblKeepMegabytes->setBuddy(general_spnKeepMegabytes);
+    // The box's own line edit takes the focus: it carries the name too.
+    const auto nameBox = [](QSpinBox* box, const QString& name) {
+        box->setAccessibleName(name);
+        if (auto* edit = box->findChild<QLineEdit*>())
+            edit->setAccessibleName(name);
+    };
+    nameBox(general_spnKeepRuns, tr("Runs kept"));
+    nameBox(general_spnKeepMegabytes, tr("Megabytes kept"));
+
+    auto* grid = new QGridLayout(general_fraUndo);
+    grid->addWidget(general_chkJournal, 0, 0, 1, 3);
+    grid->addWidget(general_lblKeepRuns, 1, 0);
+    grid->addWidget(general_spnKeepRuns, 1, 1);
+    grid->addWidget(general_lblKeepMegabytes, 2, 0);
+    grid->addWidget(general_spnKeepMegabytes, 2, 1);
+    grid->setColumnStretch(2, 1);
+    return general_fraUndo;
 }
 
 QWidget* frmSettings::buildTaggingPage()

@@ -11,6 +11,7 @@ TEST(SummaryLog, SuggestedNames)
     EXPECT_EQ(SummaryLogName(RunKind::Tag, afternoon), QStringLiteral("summary_tagging_31_01_24_at_13_45_10"));
     EXPECT_EQ(SummaryLogName(RunKind::Rename, afternoon), QStringLiteral("summary_rename_31_01_24_at_13_45_10"));
     EXPECT_EQ(SummaryLogName(RunKind::CoverExport, afternoon), QStringLiteral("summary_covers_31_01_24_at_13_45_10"));
+    EXPECT_EQ(SummaryLogName(RunKind::Undo, afternoon), QStringLiteral("summary_undo_31_01_24_at_13_45_10"));
     EXPECT_EQ(SummaryLogName(RunKind::Tag, morning), QStringLiteral("summary_tagging_04_03_05_at_07_08_09"));
 }
 

@@ -85,6 +85,8 @@ TEST(SummaryRecord, ReportTexts)
         {RunKind::Rename, 7, 0, "2:00:03.000", "7 files successfully renamed in 2 hours, 0 minutes and 3 seconds."},
         {RunKind::Tag, 1, 0, "59:59.999", "1 files successfully tagged in 59 minutes and 59.999 seconds."},
         {RunKind::CoverExport, 4, 1, "0:00.300", "4 covers successfully saved in 0.3 seconds.\r\n1 covers couldn't be saved."},
+        {RunKind::Undo, 3, 2, "0:01.500",
+         "3 files successfully restored in 1.5 seconds.\r\n2 files couldn't be restored."},
     };
     for (const Case& c : cases) {
         const SummaryRecord record = Record(Lines(c.ok, c.failed, c.duration));

@@ -62,6 +62,30 @@ TEST_F(SummaryTest, ReportsCountsTimeAndEveryFile)
     rename.prepare(RunKind::Rename, record, logName, nullptr);
     EXPECT_EQ(rename.windowTitle(), QStringLiteral("Rename Summary"));
     EXPECT_EQ(child<QLabel>(rename, "lblReport")->text(), QStringLiteral("1 files successfully renamed in 1.25 seconds."));
+
+    frmSummary undo(fx.ini, fx.prompter);
+    writeRecord({QStringLiteral("/m/x.mp3 - [OK] Tags restored successfully."), QStringLiteral("Time elapsed: 0:01.250")});
+    undo.prepare(RunKind::Undo, record, logName, nullptr);
+    EXPECT_EQ(undo.windowTitle(), QStringLiteral("Undo Summary"));
+    EXPECT_EQ(child<QLabel>(undo, "lblReport")->text(), QStringLiteral("1 files successfully restored in 1.25 seconds."));
+}
+
+TEST_F(SummaryTest, UndoButtonOnlyWhenOfferedAndItClosesTheDialog)
+{
+    for (const bool offered : {false, true}) {
+        frmSummary summary(fx.ini, fx.prompter);
+        summary.offerUndo(offered);
+        summary.prepare(RunKind::Tag, record, logName, nullptr);
+        summary.show();
+        auto* undo = child<QPushButton>(summary, "cmdUndo");
+        EXPECT_EQ(undo->isVisible(), offered);
+        EXPECT_FALSE(summary.undoChosen());
+        if (offered) {
+            undo->click();
+            EXPECT_TRUE(summary.undoChosen());
+            EXPECT_FALSE(summary.isVisible());
+        }
+    }
 }
 
 TEST_F(SummaryTest, DetailsToggleIsStored)

@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSpinBox>
 #include <QStackedWidget>
 #include <QTest>
 
@@ -58,6 +59,10 @@ QStringList freshLines()
         QStringLiteral("exit=0"),
         QStringLiteral("prompt_when_more_than_one=0"),
         QStringLiteral("summary_when_more_than_one=0"),
+        QStringLiteral("[JOURNAL]"),
+        QStringLiteral("journal_enabled=1"),
+        QStringLiteral("journal_keep_runs=50"),
+        QStringLiteral("journal_keep_megabytes=200"),
     };
 }
 
@@ -158,6 +163,9 @@ TEST_F(SettingsDialog, OkWritesWhatTheControlsShow)
         check(dialog.lstDialogs, row, true);
     dialog.dialogs_chkPrompt->setChecked(true);
     dialog.dialogs_chkSummary->setChecked(true);
+    dialog.general_chkJournal->setChecked(false);
+    dialog.general_spnKeepRuns->setValue(7);
+    dialog.general_spnKeepMegabytes->setValue(30);
     QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
 
     const QStringList expected{
@@ -167,6 +175,7 @@ TEST_F(SettingsDialog, OkWritesWhatTheControlsShow)
         "substitutions=1", "merge_unallowed_characters=1", "trim_diacritical_marks=1",
         "[DIALOGS]", "tagging_process=0", "rename_process=1", "tagging_summary=1", "rename_summary=0",
         "del_preset=1", "del_file=0", "exit=1", "prompt_when_more_than_one=1", "summary_when_more_than_one=1",
+        "[JOURNAL]", "journal_enabled=0", "journal_keep_runs=7", "journal_keep_megabytes=30",
     };
     EXPECT_EQ(fileLines(), expected);
 }
@@ -371,6 +380,32 @@ INSTANTIATE_TEST_SUITE_P(
                    "number_of_digits=a\r\nmerge_unallowed_characters=yes\r\n[DIALOGS]\r\ndel_file=on\r\n",
                    0, 0, 0, 0, "2", false, false}),
     [](const ::testing::TestParamInfo<StoredCase>& info) { return std::string(info.param.name); });
+
+TEST_F(SettingsDialog, UndoGroupShowsTheStoredJournalSettings)
+{
+    struct Case {
+        QByteArray file;
+        bool enabled;
+        int runs;
+        int megabytes;
+    };
+    const Case cases[] = {
+        {"", true, 50, 200},
+        {"[JOURNAL]\r\njournal_enabled=0\r\njournal_keep_runs=12\r\njournal_keep_megabytes=5\r\n", false, 12, 5},
+        {"[JOURNAL]\r\njournal_keep_runs=0\r\njournal_keep_megabytes=-3\r\n", true, 1, 1},
+    };
+    for (const Case& c : cases) {
+        writeFileText(c.file);
+        frmSettings dialog(m_ini, m_prompter);
+        dialog.loadForm(QString());
+        EXPECT_EQ(dialog.general_chkJournal->isChecked(), c.enabled) << c.file.constData();
+        EXPECT_EQ(dialog.general_spnKeepRuns->value(), c.runs) << c.file.constData();
+        EXPECT_EQ(dialog.general_spnKeepMegabytes->value(), c.megabytes) << c.file.constData();
+        // The limits mean nothing without the journal.
+        EXPECT_EQ(dialog.general_spnKeepRuns->isEnabled(), c.enabled) << c.file.constData();
+        EXPECT_EQ(dialog.general_spnKeepMegabytes->isEnabled(), c.enabled) << c.file.constData();
+    }
+}
 
 TEST_F(SettingsDialog, ListBarChoosesThePage)
 {

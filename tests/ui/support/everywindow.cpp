@@ -2,10 +2,12 @@
 
 #include "core/batch/batchrun.h"
 #include "core/batch/recordsink.h"
+#include "core/journal/journalstore.h"
 #include "core/patterns/substitutions.h"
 #include "core/patternstore/patternsfile.h"
 #include "core/settings/programfolder.h"
 #include "core/settings/readsetting.h"
+#include "support/journaltesting.h"
 #include "support/mp3builder.h"
 #include "ui/dialogs/aboutbox.h"
 #include "ui/dialogs/frmbusydialog.h"
@@ -16,11 +18,14 @@
 #include "ui/mainwindow/frmmain.h"
 #include "ui/patterns/frmpatternseditor.h"
 #include "ui/patterns/frmpatternsmanager.h"
+#include "ui/runs/frmrunhistory.h"
 #include "ui/runs/frmsummary.h"
 #include "ui/settings/frmsettings.h"
 #include "ui/substitutions/frmsubstitutions.h"
 #include "ui/substitutions/frmsubstitutionsadd.h"
 
+#include <QDateTime>
+#include <QDir>
 #include <QFile>
 #include <QListWidget>
 #include <QTableView>
@@ -100,11 +105,39 @@ void OpenSummary(EveryWindowFixture& fx, const WindowLook& look)
     const QString lines = fx.bigFile + QStringLiteral(" - [OK] File tagged successfully.\r\n") + fx.bigFile
         + QStringLiteral(" - [ERROR] DLLError (No such file or directory)\r\nTime elapsed: 1:02:05.500\r\n");
     Mp3Builder::WriteFile(record, lines.toUtf8());
-    for (RunKind kind : {RunKind::Tag, RunKind::Rename}) {
+    const std::pair<RunKind, QString> kinds[] = {
+        {RunKind::Tag, QStringLiteral("tagging")},
+        {RunKind::Rename, QStringLiteral("renaming")},
+        {RunKind::Undo, QStringLiteral("undo")},
+    };
+    for (const auto& [kind, name] : kinds) {
         frmSummary dialog(fx.ini, fx.prompter);
+        // The undo run's summary offers to undo it in turn.
+        dialog.offerUndo(kind == RunKind::Undo);
         dialog.prepare(kind, record, QStringLiteral("summary_log"), nullptr);
-        ShowAndLook(dialog, kind == RunKind::Tag ? QStringLiteral("tagging") : QStringLiteral("renaming"), look);
+        ShowAndLook(dialog, name, look);
     }
+}
+
+void OpenRunHistory(EveryWindowFixture& fx, const WindowLook& look)
+{
+    const TemporaryJournal journal;
+    const std::pair<const char*, const char*> runs[] = {{"tag", "%ar - %al - %tn - %ti"}, {"rename", "%ar/%al/%tn %ti"},
+                                                        {"undo", "%ar/%al/%tn %ti"}};
+    int id = 0;
+    for (const auto& [kind, pattern] : runs) {
+        RunHeader header;
+        header.id = ++id;
+        header.date = QDateTime(QDate(2024, 1, 31), QTime(13, 45, 10));
+        header.kind = QString::fromLatin1(kind);
+        header.pattern = QString::fromLatin1(pattern);
+        header.files = header.succeeded = 1204;
+        header.finished = true;
+        QDir().mkpath(RunFolderPath(journal.folder(), header.id));
+        WriteRunHeader(journal.folder(), header, false);
+    }
+    frmRunHistory dialog(journal.folder(), fx.prompter);
+    ShowAndLook(dialog, QStringLiteral("three runs"), look);
 }
 
 void OpenExport(EveryWindowFixture& fx, const WindowLook& look)
@@ -210,6 +243,7 @@ const std::vector<WindowCase>& EveryWindow()
         {"MPEG information", OpenMpegInfo},
         {"settings", OpenSettings},
         {"summary", OpenSummary},
+        {"run history", OpenRunHistory},
         {"export", OpenExport},
         {"pattern managers", OpenPatternManagers},
         {"pattern editors", OpenPatternEditors},

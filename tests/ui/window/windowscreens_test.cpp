@@ -2,6 +2,7 @@
 // under the build folder's "screens", to be looked at.
 #include "core/patternstore/patternsfile.h"
 #include "core/tags/coverart.h"
+#include "support/journaltesting.h"
 #include "ui/window/windowfixture.h"
 
 #include <QBuffer>
@@ -107,4 +108,20 @@ TEST_F(WindowScreensTest, PatternManagerAndSummaryOverTheWindow)
     QTest::mouseClick(find<QPushButton>("cmdSApply"), Qt::LeftButton);
     EXPECT_TRUE(summarySaved);
     EXPECT_EQ(w.mode(), 0);
+}
+
+TEST_F(WindowScreensTest, RunHistoryAfterATagAndARenameRun)
+{
+    const TemporaryJournal journal;
+    loadedWindow();
+    ModalWatcher summaries("frmSummary");
+    QTest::mouseClick(find<QPushButton>("cmdSApply"), Qt::LeftButton);
+    find<QAction>("mnuRenameMode")->trigger();
+    selectAll();
+    QTest::mouseClick(find<QPushButton>("cmdRApply"), Qt::LeftButton);
+
+    bool historySaved = false;
+    ModalWatcher history("frmRunHistory", [&](QDialog& dialog) { historySaved = saveGrab(dialog, u"window-runhistory"_s); });
+    find<QAction>("mnuRunHistory")->trigger();
+    EXPECT_TRUE(historySaved);
 }
