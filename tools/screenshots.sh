@@ -27,6 +27,7 @@ pictures=(
   "rename-panel.png              renamepanel"
   "pattern-manager.png           window-patternmanager frmPatternsTagging"
   "summary.png                   window-summary summary"
+  "run-history.png               window-runhistory"
 )
 target=doc/screenshots
 mkdir -p "$target"

@@ -50,13 +50,13 @@ TEST_F(MenusTest, MainMenuCaptionsAccessKeysAndSeparators)
     QStringList bar;
     for (const QAction* action : w.menuBar()->actions())
         bar.append(action->text());
-    EXPECT_EQ(bar, QStringList({u"&File"_s, u"&Edit"_s, u"&Options"_s, u"&View"_s, u"&Help"_s}));
+    EXPECT_EQ(bar, QStringList({u"&File"_s, u"Ed&it"_s, u"&Options"_s, u"&View"_s, u"&Help"_s}));
 
     EXPECT_EQ(entriesOf(topMenu(w, u"&File"_s)),
               QStringList({u"&Open MP3 File(s)..."_s, u"&Add MP3 File(s)..."_s, u"-"_s,
                            u"O&pen MP3 Files From Folder..."_s, u"A&dd MP3 Files From Folder..."_s, u"-"_s,
                            u">&Export MP3 List To"_s, u"Export &Covers..."_s, u"-"_s, u"E&xit"_s}));
-    EXPECT_EQ(entriesOf(topMenu(w, u"&Edit"_s)),
+    EXPECT_EQ(entriesOf(topMenu(w, u"Ed&it"_s)),
               QStringList({u"&Undo Last Run"_s, u"-"_s, u"Run &History..."_s}));
     // Nothing kept yet: nothing to undo.
     EXPECT_FALSE(find<QAction>("mnuUndoLastRun")->isEnabled());

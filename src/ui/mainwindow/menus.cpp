@@ -68,7 +68,8 @@ void frmMain::buildFileMenu()
 
 void frmMain::buildEditMenu()
 {
-    QMenu* edit = addMenu(menuBar(), tr("&Edit"), "mnuEdit");
+    // Alt+E belongs to the tag panel's "Edit Tags Manually".
+    QMenu* edit = addMenu(menuBar(), tr("Ed&it"), "mnuEdit");
     m_mnuUndoLastRun = addItem(edit, tr("&Undo Last Run"), "mnuUndoLastRun");
     // A window shortcut: a text field's own Ctrl+Z comes first.
     m_mnuUndoLastRun->setShortcut(QKeySequence::Undo);
