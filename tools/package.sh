@@ -63,7 +63,7 @@ deb=$(ls "$work"/lorvane_"$version"_*.deb)
 
 # lintian checks the .changes and every package it lists (the .deb and its
 # debug symbols); informational tags are shown but do not fail the build.
-lintian --info --display-info --fail-on error,warning "$changes"
+lintian --display-info --fail-on error,warning "$changes"
 dpkg-deb --contents "$deb"
 
 rm -f "$top"/lorvane_*.deb
