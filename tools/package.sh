@@ -41,8 +41,8 @@ fi
 version=$(dpkg-parsechangelog -l debian/changelog -S Version)
 upstream=${version%-*}
 
-# One fixed folder per user, made afresh: with ccache installed a repeated
-# package build finds its compiler runs cached under the same paths.
+# One fixed folder per user, made afresh: the same paths give ccache (when
+# installed) a chance to reuse the compiler runs of an earlier package build.
 work=${TMPDIR:-/tmp}/lorvane-package-$(id -u)
 rm -rf "$work"
 mkdir -m 700 "$work"
