@@ -40,6 +40,8 @@ fi
 for file in "${expected[@]}"; do
   [ -s "$prefix/$file" ] || fail "not installed: $file"
 done
+# The command line loads its picture module from the library folder at run time.
+[ -n "$(find "$prefix" -path '*/lorvane/lorvane-pictures-module.so')" ] || fail "not installed: the picture module"
 [ -x "$prefix/bin/lorvane" ] && [ -x "$prefix/bin/lorvane-cli" ] || fail "programs not executable"
 
 # The installed tree as a software centre sees it: entry, metainfo and icon together.
@@ -66,6 +68,13 @@ for field in '"artist":"Some Artist"' '"album":"Some Album"' '"title":"First Son
   [[ $json == *"$field"* ]] || fail "show --json lacks $field"
 done
 "$cli" info --json "$mp3" | grep -q '"frame_found":true' || fail "info --json finds no frame"
+
+# A cover goes through the installed picture module: a one-pixel PNG.
+cover=$work/cover.png
+base64 -d > "$cover" <<<'iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+M9QDwADhgGAWjR9awAAAABJRU5ErkJggg=='
+"$cli" tag --cover "$cover" "$mp3" >/dev/null || fail "tag --cover"
+json=$("$cli" show --json "$mp3") || fail "show --json after tag --cover"
+[[ $json == *'"cover":{"mime":"image/png","width":1,"height":1'* ]] || fail "show --json shows no cover: $json"
 
 # The desktop program creates settings.ini in the configuration folder at
 # start; it takes no arguments and is ended here once the file is there.
