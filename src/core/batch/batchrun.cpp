@@ -126,7 +126,6 @@ void BatchRun::finish()
 {
     if (m_ended)
         return;
-    start();
     if (m_stop.load())
         m_group.discard();
     else
@@ -134,7 +133,8 @@ void BatchRun::finish()
     reportSettled();
     m_ended = true;
     m_paused.store(false);
-    record(kTimeElapsed + DurationTextFromMilliseconds(m_clock.elapsed(), m_locale));
+    // A run that never began a file took no time, however long this end takes.
+    record(kTimeElapsed + DurationTextFromMilliseconds(elapsedMs(), m_locale));
 }
 
 void BatchRun::requestStop()
