@@ -18,7 +18,9 @@ namespace {
 
 QByteArray Png(char fill)
 {
-    return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x08\x02\0\0\0", 33) + QByteArray(20, fill);
+    // Signature and IHDR chunk (29 bytes), a zero checksum.
+    return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x02\0\0\0\x02\x08\x02\0\0\0", 29)
+           + QByteArray(4, '\0') + QByteArray(20, fill);
 }
 
 QByteArray Jpeg(char fill)

@@ -95,7 +95,7 @@ TEST(JournalFormat, DamagedOrForeignEntriesGiveAnError)
     unknownType[firstRecord + 8] = 9;  // the type, its CRC now wrong too
     const QList<Case> cases = {
         {"empty file", QByteArray(), "not a journal"},
-        {"another file", QByteArray("ID3\x03\0\0\0\0\0\0 and so on", 22), "not a journal"},
+        {"another file", QByteArray("ID3\x03\0\0\0\0\0\0 and so on", 20), "not a journal"},
         {"start cut short", EntriesFileStart().left(firstRecord - 2), "damaged"},
         {"a later version", newer, "format"},
         {"a bit flipped in a record", flipped, "entry 1"},

@@ -55,10 +55,12 @@ QJsonArray Sorted(QList<QJsonObject> pictures)
     return array;
 }
 
-// A PNG of 3 x 2 pixels as far as its header goes.
+// A PNG of 3 x 2 pixels as far as its header goes: signature, IHDR chunk
+// (29 bytes), a zero checksum.
 QByteArray PngBytes(char fill)
 {
-    return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x03\0\0\0\x02\x08\x02\0\0\0", 33) + QByteArray(40, fill);
+    return QByteArray("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\0\0\x03\0\0\0\x02\x08\x02\0\0\0", 29)
+           + QByteArray(4, '\0') + QByteArray(40, fill);
 }
 
 QByteArray JpegBytes(char fill)
