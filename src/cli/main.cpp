@@ -1,6 +1,7 @@
 #include "cli/clicommand.h"
 #include "cli/cliload.h"
 #include "cli/output.h"
+#include "core/errors/errortext.h"
 #include "core/safety/recoverycopy.h"
 #include "core/settings/programfolder.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("lorvane"));
     QCoreApplication::setApplicationVersion(QStringLiteral(LORVANE_VERSION));
+    KeepSystemMessagesEnglish();
     SetSpareRecoveryFolder(ProgramFolder() + QStringLiteral("recovery"));
 
     NoteUndecodableArguments(argc, argv);

@@ -1,7 +1,9 @@
+#include "core/errors/errortext.h"
 #include "core/safety/recoverycopy.h"
 #include "core/settings/clsini.h"
 #include "core/settings/programfolder.h"
 #include "ui/mainwindow/frmmain.h"
+#include "ui/common/windowlanguage.h"
 #include "ui/dialogs/prompter.h"
 
 #include <QApplication>
@@ -13,6 +15,8 @@ int main(int argc, char** argv)
     QApplication::setApplicationVersion(QStringLiteral(LORVANE_VERSION));
     // Docks and task switchers find the menu entry, and with it the icon.
     QGuiApplication::setDesktopFileName(QStringLiteral("lorvane"));
+    KeepSystemMessagesEnglish();
+    const WindowLanguage language(QLocale::system());
 
     // The window creates settings.ini in this folder when it is missing.
     const QString programFolder = ProgramFolder();

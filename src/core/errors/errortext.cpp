@@ -1,6 +1,9 @@
 #include "core/errors/errortext.h"
 
+#include <clocale>
 #include <cstring>
+
+#include <locale.h>
 
 FileError FileError::system(int code)
 {
@@ -22,10 +25,12 @@ QString SystemErrorMessage(int code)
 {
     if (code == 0)
         return {};
-    char buffer[256];
-    // The GNU strerror_r may return a static string instead of filling the buffer.
-    const char* text = strerror_r(code, buffer, sizeof buffer);
-    QString message = QString::fromLocal8Bit(text);
+    // The C locale's text, made once and kept: strerror_l's answer lives
+    // as long as the locale object.
+    static const locale_t english = newlocale(LC_MESSAGES_MASK, "C", locale_t(nullptr));
+    if (english == locale_t(nullptr))
+        return QStringLiteral("error %1").arg(code);
+    QString message = QString::fromLocal8Bit(strerror_l(code, english));
     while (message.endsWith(u'\n') || message.endsWith(u'\r'))
         message.chop(1);
     return message;
@@ -44,4 +49,9 @@ QString ErrorText(const FileError& error)
         break;
     }
     return QStringLiteral("No or unknown error.");
+}
+
+void KeepSystemMessagesEnglish()
+{
+    std::setlocale(LC_MESSAGES, "C");
 }

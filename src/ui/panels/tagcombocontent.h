@@ -8,7 +8,7 @@ class clsCollection;
 /// The entries of one of the tag panel's seven value combos and the entry it
 /// shows.
 struct TagComboContent {
-    QStringList entries;  ///< "< default >", "< clear >", then the distinct values
+    QStringList entries;  ///< "< default >", "< clear >" (translated), then the distinct values
     int current = 0;      ///< index of the entry shown
 };
 
@@ -18,3 +18,12 @@ struct TagComboContent {
 /// "< clear >" when no file has a value, the value when there is one, and
 /// "< default >" otherwise. Keys without a tag object are passed over.
 TagComboContent TagComboContentFor(int index, const QStringList& keys, const clsCollection& collection);
+
+/// The two special entries as the window shows them, in its language.
+QString ManualDefaultText();
+QString ManualClearText();
+
+/// What a combo's text asks of the run: the special entries, shown
+/// translated, become the run's own "< default >" and "< clear >" (typed in
+/// English they are these already); any other text is a value.
+QString ManualValueOfComboText(const QString& text);

@@ -313,7 +313,7 @@ ManualValues TagPanel::FillDefaultTagsArray() const
 {
     ManualValues values;
     for (size_t i = 0; i < m_cboTags.size(); ++i)
-        values[i] = m_cboTags[i]->currentText();
+        values[i] = ManualValueOfComboText(m_cboTags[i]->currentText());
     return values;
 }
 

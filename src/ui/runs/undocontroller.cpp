@@ -19,10 +19,6 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("UndoController", text);
-}
 
 // Brings the list's tag object of a restored file up to date: a file moved
 // back is filed under its old path (which reads its tags), a file whose tags

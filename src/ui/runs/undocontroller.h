@@ -2,6 +2,7 @@
 
 #include "ui/runs/runcontroller.h"
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -11,6 +12,8 @@
 /// its old path again, and every restored file's tags are read again.
 /// Files of the run that are not in the list are simply restored.
 class UndoController {
+    Q_DECLARE_TR_FUNCTIONS(UndoController)
+
 public:
     explicit UndoController(RunEnvironment environment);
 

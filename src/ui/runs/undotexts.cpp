@@ -5,10 +5,10 @@
 
 namespace {
 
-QString tr(const char* text)
-{
-    return QCoreApplication::translate("UndoTexts", text);
-}
+// The texts' translation context.
+struct UndoTexts {
+    Q_DECLARE_TR_FUNCTIONS(UndoTexts)
+};
 
 QString countText(const RunHeader& run)
 {
@@ -20,34 +20,34 @@ QString countText(const RunHeader& run)
 QString UndoMenuCaption(const RunHeader& run)
 {
     if (run.kind == u"tag")
-        return tr("Undo Tagging of %1 Files").arg(countText(run));
+        return UndoTexts::tr("Undo Tagging of %1 Files").arg(countText(run));
     if (run.kind == u"rename")
-        return tr("Undo Renaming of %1 Files").arg(countText(run));
+        return UndoTexts::tr("Undo Renaming of %1 Files").arg(countText(run));
     if (run.kind == u"edit")
-        return tr("Undo Edits of %1 Files").arg(countText(run));
-    return tr("Undo the Undo of %1 Files").arg(countText(run));
+        return UndoTexts::tr("Undo Edits of %1 Files").arg(countText(run));
+    return UndoTexts::tr("Undo the Undo of %1 Files").arg(countText(run));
 }
 
 QString UndoQuestion(const RunHeader& run)
 {
     if (run.kind == u"tag")
-        return tr("Undo the tagging of %1 files?").arg(countText(run));
+        return UndoTexts::tr("Undo the tagging of %1 files?").arg(countText(run));
     if (run.kind == u"rename")
-        return tr("Undo the renaming of %1 files?").arg(countText(run));
+        return UndoTexts::tr("Undo the renaming of %1 files?").arg(countText(run));
     if (run.kind == u"edit")
-        return tr("Undo the edits of %1 files?").arg(countText(run));
-    return tr("Undo the undo of %1 files?").arg(countText(run));
+        return UndoTexts::tr("Undo the edits of %1 files?").arg(countText(run));
+    return UndoTexts::tr("Undo the undo of %1 files?").arg(countText(run));
 }
 
 QString RunKindText(const QString& kind)
 {
     if (kind == u"tag")
-        return tr("Tagging");
+        return UndoTexts::tr("Tagging");
     if (kind == u"rename")
-        return tr("Renaming");
+        return UndoTexts::tr("Renaming");
     if (kind == u"edit")
-        return tr("Edits");
+        return UndoTexts::tr("Edits");
     if (kind == u"undo")
-        return tr("Undo");
+        return UndoTexts::tr("Undo");
     return kind;
 }
