@@ -104,6 +104,17 @@
     </message>
 </context>
 <context>
+    <name>CoverPicture</name>
+    <message>
+        <source>The picture is larger than 10 MB.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The file is not a picture that can be read (JPEG, PNG, BMP, GIF or WebP).</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>EmptyListPicture</name>
     <message>
         <source>Drop MP3 files or folders here</source>
@@ -196,6 +207,45 @@
     </message>
     <message>
         <source>Skipped %1 names that are not valid UTF-8.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>MpegInfoText</name>
+    <message>
+        <source>Unknown</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>No</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Joint stereo</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Dual channel</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mono</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes (ID3v1.0)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes (ID3v1.1)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Yes (ID3v2.%1)</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -518,6 +568,69 @@
         <source>The settings could not be written to &quot;%1&quot;.
 
 %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>SummaryReport</name>
+    <message>
+        <source>%1 hours, %2 minutes and %3 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 minutes and %2 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 seconds</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files successfully tagged in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files successfully tagged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files couldn&apos;t be tagged.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files successfully renamed in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files successfully renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files couldn&apos;t be renamed.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files successfully restored in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files successfully restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 files couldn&apos;t be restored.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 covers successfully saved in %2.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 covers successfully saved.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 covers couldn&apos;t be saved.</source>
         <translation type="unfinished"></translation>
     </message>
 </context>

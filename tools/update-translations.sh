@@ -29,9 +29,12 @@ if [ ${#languages[@]} -eq 0 ]; then
 fi
 
 # Only the windows speak the user's language: the command line and every
-# text written into files stay English.
+# text written into files stay English. Besides the window code, the core
+# files named here make texts the window shows (looked up with
+# QCoreApplication::translate, which answers English without a translation).
+core_texts=(src/core/batch/summaryrecord.cpp src/core/tags/mpeginfotext.cpp)
 for language in "${languages[@]}"; do
   "$lupdate" -silent -no-obsolete -locations none -source-language en \
-    -target-language "$language" -extensions cpp,h -I src src/ui src/pictures \
+    -target-language "$language" -extensions cpp,h -I src src/ui src/pictures "${core_texts[@]}" \
     -ts "$into/lorvane_$language.ts"
 done

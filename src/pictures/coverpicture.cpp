@@ -5,6 +5,7 @@
 #include "core/textfiles/wholefile.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFile>
 #include <QImage>
 #include <QImageReader>
@@ -13,14 +14,16 @@
 
 namespace {
 
-const QString kTooLarge = QStringLiteral("The picture is larger than 10 MB.");
-const QString kUnreadable =
-    QStringLiteral("The file is not a picture that can be read (JPEG, PNG, BMP, GIF or WebP).");
+// Refusals are shown in the window's language; the command line installs no
+// translation and keeps them English.
+const char* const kTooLarge = QT_TRANSLATE_NOOP("CoverPicture", "The picture is larger than 10 MB.");
+const char* const kUnreadable =
+    QT_TRANSLATE_NOOP("CoverPicture", "The file is not a picture that can be read (JPEG, PNG, BMP, GIF or WebP).");
 
-PreparedCover Refused(const QString& error)
+PreparedCover Refused(const char* error)
 {
     PreparedCover prepared;
-    prepared.error = error;
+    prepared.error = QCoreApplication::translate("CoverPicture", error);
     return prepared;
 }
 
@@ -86,8 +89,10 @@ PreparedCover PrepareCoverFile(const QString& path)
         && facts.st_size > kLargestCoverBytes)
         return Refused(kTooLarge);
     QByteArray bytes;
-    if (const FileError error = ReadWholeFile(path, bytes))
-        return Refused(error.kind == FileError::Kind::System ? SystemErrorMessage(error.systemCode)
-                                                             : error.description);
+    if (const FileError error = ReadWholeFile(path, bytes)) {
+        PreparedCover unread;
+        unread.error = error.kind == FileError::Kind::System ? SystemErrorMessage(error.systemCode) : error.description;
+        return unread;
+    }
     return PrepareCover(bytes);
 }

@@ -2,6 +2,8 @@
 
 #include "core/textfiles/textfile.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 const QString kTimeElapsed = QStringLiteral("Time elapsed: ");
@@ -61,16 +63,54 @@ QString ShortSeconds(qint64 millis, const QLocale& locale)
     return text + locale.decimalPoint() + digits;
 }
 
+// The report is shown in the window's language: its sentences are looked
+// up whole, so that a translation can order the words its own way.
+QString Translated(const char* english)
+{
+    return QCoreApplication::translate("SummaryReport", english);
+}
+
 QString DurationWords(qint64 millis, const QLocale& locale)
 {
     const qint64 minutes = millis / 60000;
-    const QString seconds = ShortSeconds(millis % 60000, locale) + QStringLiteral(" seconds.");
+    const QString seconds = ShortSeconds(millis % 60000, locale);
     if (minutes >= 60)
-        return QString::number(minutes / 60) + QStringLiteral(" hours, ") + QString::number(minutes % 60)
-            + QStringLiteral(" minutes and ") + seconds;
+        return Translated(QT_TRANSLATE_NOOP("SummaryReport", "%1 hours, %2 minutes and %3 seconds"))
+            .arg(QString::number(minutes / 60), QString::number(minutes % 60), seconds);
     if (minutes > 0)
-        return QString::number(minutes) + QStringLiteral(" minutes and ") + seconds;
-    return seconds;
+        return Translated(QT_TRANSLATE_NOOP("SummaryReport", "%1 minutes and %2 seconds"))
+            .arg(QString::number(minutes), seconds);
+    return Translated(QT_TRANSLATE_NOOP("SummaryReport", "%1 seconds")).arg(seconds);
+}
+
+/// The sentences of one kind of run: done in a time, done without one, not done.
+struct ReportSentences {
+    const char* doneIn;
+    const char* done;
+    const char* notDone;
+};
+
+ReportSentences SentencesOf(RunKind kind)
+{
+    switch (kind) {
+    case RunKind::Tag:
+        return {QT_TRANSLATE_NOOP("SummaryReport", "%1 files successfully tagged in %2."),
+                QT_TRANSLATE_NOOP("SummaryReport", "%1 files successfully tagged."),
+                QT_TRANSLATE_NOOP("SummaryReport", "%1 files couldn't be tagged.")};
+    case RunKind::Rename:
+        return {QT_TRANSLATE_NOOP("SummaryReport", "%1 files successfully renamed in %2."),
+                QT_TRANSLATE_NOOP("SummaryReport", "%1 files successfully renamed."),
+                QT_TRANSLATE_NOOP("SummaryReport", "%1 files couldn't be renamed.")};
+    case RunKind::Undo:
+        return {QT_TRANSLATE_NOOP("SummaryReport", "%1 files successfully restored in %2."),
+                QT_TRANSLATE_NOOP("SummaryReport", "%1 files successfully restored."),
+                QT_TRANSLATE_NOOP("SummaryReport", "%1 files couldn't be restored.")};
+    case RunKind::CoverExport:
+        break;
+    }
+    return {QT_TRANSLATE_NOOP("SummaryReport", "%1 covers successfully saved in %2."),
+            QT_TRANSLATE_NOOP("SummaryReport", "%1 covers successfully saved."),
+            QT_TRANSLATE_NOOP("SummaryReport", "%1 covers couldn't be saved.")};
 }
 
 } // namespace
@@ -148,19 +188,13 @@ FileError ReadSummaryRecord(const QString& path, SummaryRecord& record, const QL
 
 QString SummaryReportText(const SummaryRecord& record, RunKind kind, const QLocale& locale)
 {
-    const QString things = kind == RunKind::CoverExport ? QStringLiteral(" covers") : QStringLiteral(" files");
-    const QString done = kind == RunKind::Tag      ? QStringLiteral("tagged")
-                         : kind == RunKind::Rename ? QStringLiteral("renamed")
-                         : kind == RunKind::Undo   ? QStringLiteral("restored")
-                                                   : QStringLiteral("saved");
-    QString report = QString::number(record.successes) + things + QStringLiteral(" successfully ") + done;
-    if (record.elapsedMs)
-        report += QStringLiteral(" in ") + DurationWords(*record.elapsedMs, locale);
-    else
-        report += QStringLiteral(".");
+    const ReportSentences sentences = SentencesOf(kind);
+    const QString successes = QString::number(record.successes);
+    QString report = record.elapsedMs
+        ? Translated(sentences.doneIn).arg(successes, DurationWords(*record.elapsedMs, locale))
+        : Translated(sentences.done).arg(successes);
     if (record.failures > 0)
-        report += QStringLiteral("\r\n") + QString::number(record.failures) + things + QStringLiteral(" couldn't be ")
-                  + done + QStringLiteral(".");
+        report += QStringLiteral("\r\n") + Translated(sentences.notDone).arg(QString::number(record.failures));
     return report;
 }
 

@@ -51,7 +51,8 @@ SummaryRecord ParseSummaryLines(const QStringList& lines, const QLocale& locale 
 /// and an empty record.
 FileError ReadSummaryRecord(const QString& path, SummaryRecord& record, const QLocale& locale = QLocale());
 
-/// The report: "3 files successfully tagged in 1.25 seconds.", with
+/// The report, in the window's language (context "SummaryReport"; these are
+/// the English sentences): "3 files successfully tagged in 1.25 seconds.", with
 /// "M minutes and " before the seconds from one minute on, and from one hour
 /// on "H hours, M minutes and S seconds."; the seconds in their shortest form
 /// with the locale's decimal separator. With failures a second line follows

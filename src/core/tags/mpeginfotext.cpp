@@ -2,13 +2,40 @@
 
 #include "core/text/durationtext.h"
 
+#include <QCoreApplication>
+
 #include <cmath>
 
 namespace {
 
+// The words the window shows in its language; the command line, which
+// installs no translation, keeps them English.
+QString Translated(const char* english)
+{
+    return QCoreApplication::translate("MpegInfoText", english);
+}
+
 QString Unknown()
 {
-    return QStringLiteral("Unknown");
+    return Translated(QT_TRANSLATE_NOOP("MpegInfoText", "Unknown"));
+}
+
+QString No()
+{
+    return Translated(QT_TRANSLATE_NOOP("MpegInfoText", "No"));
+}
+
+/// The channel mode's name ("Joint stereo") in the window's language.
+QString ChannelModeText(const QString& mode)
+{
+    static const char* const kModes[] = {
+        QT_TRANSLATE_NOOP("MpegInfoText", "Stereo"), QT_TRANSLATE_NOOP("MpegInfoText", "Joint stereo"),
+        QT_TRANSLATE_NOOP("MpegInfoText", "Dual channel"), QT_TRANSLATE_NOOP("MpegInfoText", "Mono")};
+    for (const char* english : kModes) {
+        if (mode == QLatin1String(english))
+            return Translated(english);
+    }
+    return mode;
 }
 
 QString GroupedDigits(qint64 value)
@@ -49,9 +76,9 @@ QString Id3v1Text(const MpegFacts& facts)
     if (!facts.examined)
         return Unknown();
     switch (facts.ID3v1Version) {
-    case -1: return QStringLiteral("No");
-    case 0: return QStringLiteral("Yes (ID3v1.0)");
-    case 1: return QStringLiteral("Yes (ID3v1.1)");
+    case -1: return No();
+    case 0: return Translated(QT_TRANSLATE_NOOP("MpegInfoText", "Yes (ID3v1.0)"));
+    case 1: return Translated(QT_TRANSLATE_NOOP("MpegInfoText", "Yes (ID3v1.1)"));
     default: return Unknown();
     }
 }
@@ -61,9 +88,9 @@ QString Id3v2Text(const MpegFacts& facts)
     if (!facts.examined)
         return Unknown();
     if (facts.ID3v2Version == -1)
-        return QStringLiteral("No");
+        return No();
     if (facts.ID3v2Version >= 0 && facts.ID3v2Version <= 4)
-        return QStringLiteral("Yes (ID3v2.%1)").arg(facts.ID3v2Version);
+        return Translated(QT_TRANSLATE_NOOP("MpegInfoText", "Yes (ID3v2.%1)")).arg(facts.ID3v2Version);
     return Unknown();
 }
 
@@ -86,7 +113,7 @@ MpegInfoTexts MpegInfoTextsOf(const MpegFacts& facts, std::optional<qint64> file
         ? QString::number(facts.Bitrate) + QLatin1Char(' ') + (facts.vbr ? QStringLiteral("VBR") : QStringLiteral("CBR"))
         : Unknown();
     texts.sampleRate = facts.Frequency != 0 ? QString::number(facts.Frequency) + QStringLiteral(" Hz") : Unknown();
-    texts.channelMode = facts.ChannelMode.isEmpty() ? Unknown() : facts.ChannelMode;
+    texts.channelMode = facts.ChannelMode.isEmpty() ? Unknown() : ChannelModeText(facts.ChannelMode);
     texts.id3v1 = Id3v1Text(facts);
     texts.id3v2 = Id3v2Text(facts);
     return texts;

@@ -12,6 +12,7 @@
 #include "ui/dialogs/aboutbox.h"
 #include "ui/dialogs/frmbusydialog.h"
 #include "ui/dialogs/frmerror.h"
+#include "ui/export/frmcoverexport.h"
 #include "ui/export/frmexporttxt.h"
 #include "ui/filelist/clslistviewfrontend.h"
 #include "ui/info/frmmpeginfo.h"
@@ -214,6 +215,9 @@ void OpenSmallDialogs(EveryWindowFixture&, const WindowLook& look)
     about.hide();
     frmError error(QStringLiteral("380 - \"Invalid property value\" in procedure load_Form of frmMain."));
     ShowAndLook(error, QStringLiteral("error report"), look);
+    error.hide();
+    frmCoverExport covers(2, QStringLiteral("cover"), false);
+    ShowAndLook(covers, QStringLiteral("cover export"), look);
 }
 
 } // namespace

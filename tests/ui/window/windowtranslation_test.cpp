@@ -4,17 +4,14 @@
 // of the user's data (file names, pattern descriptions, previews) are not.
 #include "ui/export/frmexporttxt.h"
 #include "ui/support/markingtranslator.h"
+#include "ui/support/showntexts.h"
 #include "ui/window/windowfixture.h"
 
-#include <QAbstractButton>
-#include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QStatusBar>
-#include <QTabWidget>
 
 #include <algorithm>
 
@@ -41,40 +38,12 @@ bool needsTranslation(const QString& text)
 std::string untranslatedTexts(QWidget& root, const QStringList& data)
 {
     QStringList found;
-    const auto check = [&found, &data](const QObject& owner, const QString& text) {
+    for (const ShownText& shown : ShownTexts(root)) {
+        const QString name = shown.owner->objectName();
         const bool isData = std::any_of(data.begin(), data.end(),
-                                        [&owner](const QString& name) { return owner.objectName().startsWith(name); });
-        if (!isData && needsTranslation(text))
-            found.append(owner.objectName() + u": "_s + text);
-    };
-    check(root, root.windowTitle());
-    for (const QWidget* widget : root.findChildren<QWidget*>()) {
-        check(*widget, widget->toolTip());
-        if (const auto* label = qobject_cast<const QLabel*>(widget))
-            check(*label, label->text());
-        if (const auto* button = qobject_cast<const QAbstractButton*>(widget))
-            check(*button, button->text());
-        if (const auto* group = qobject_cast<const QGroupBox*>(widget))
-            check(*group, group->title());
-        if (const auto* menu = qobject_cast<const QMenu*>(widget))
-            check(*menu, menu->title());
-        if (const auto* edit = qobject_cast<const QPlainTextEdit*>(widget))
-            check(*edit, edit->toPlainText());
-        if (const auto* tabs = qobject_cast<const QTabWidget*>(widget)) {
-            for (int i = 0; i < tabs->count(); ++i)
-                check(*tabs, tabs->tabText(i));
-        }
-        if (const auto* header = qobject_cast<const QHeaderView*>(widget); header && header->model()) {
-            for (int i = 0; i < header->count(); ++i)
-                check(*header, header->model()->headerData(i, header->orientation()).toString());
-        }
-    }
-    for (const QAction* action : root.findChildren<QAction*>()) {
-        // A hidden action (the tool bar's own show/hide entry) shows nothing.
-        if (!action->isVisible())
-            continue;
-        check(*action, action->text());
-        check(*action, action->toolTip());
+                                        [&name](const QString& prefix) { return name.startsWith(prefix); });
+        if (!isData && needsTranslation(shown.text))
+            found.append(name + u": "_s + shown.text);
     }
     return found.join(u'\n').toStdString();
 }
