@@ -5,561 +5,561 @@
     <name>BusyBanner</name>
     <message>
         <source>Renaming files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden umbenannt</translation>
     </message>
     <message>
         <source>Opening files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden geöffnet</translation>
     </message>
     <message>
         <source>Saving covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover werden gespeichert</translation>
     </message>
     <message>
         <source>Undoing a run</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang wird rückgängig gemacht</translation>
     </message>
     <message>
         <source>Tagging files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags werden geschrieben</translation>
     </message>
 </context>
 <context>
     <name>CoverBox</name>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover</translation>
     </message>
     <message>
         <source>Cover actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover-Aktionen</translation>
     </message>
     <message>
         <source>&amp;Set Cover...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover &amp;festlegen...</translation>
     </message>
     <message>
         <source>Set Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover festlegen</translation>
     </message>
     <message>
         <source>Images (*.jpg *.jpeg *.png *.bmp *.gif *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Bilder (*.jpg *.jpeg *.png *.bmp *.gif *.webp)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>&amp;Remove Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover &amp;entfernen</translation>
     </message>
     <message>
         <source>Save Cover &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover speichern &amp;unter...</translation>
     </message>
     <message>
         <source>&amp;Keep Each File&apos;s Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover jeder Datei &amp;beibehalten</translation>
     </message>
     <message>
         <source>&amp;Export Covers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover e&amp;xportieren...</translation>
     </message>
     <message>
         <source>Save Cover As</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover speichern unter</translation>
     </message>
     <message>
         <source>%1 Images (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1-Bilder (*.%2)</translation>
     </message>
     <message>
         <source>The cover could not be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Cover konnte nicht als %1 gespeichert werden: %2</translation>
     </message>
     <message>
         <source>&lt; remove &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; entfernen &gt;</translation>
     </message>
     <message>
         <source>&lt; different &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; verschieden &gt;</translation>
     </message>
     <message>
         <source>&lt; none &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; keines &gt;</translation>
     </message>
     <message>
         <source>&lt; unreadable &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; unlesbar &gt;</translation>
     </message>
     <message>
         <source>%1 × %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 %3</translation>
     </message>
     <message>
         <source>New: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Neu: %1</translation>
     </message>
 </context>
 <context>
     <name>CoverPicture</name>
     <message>
         <source>The picture is larger than 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Bild ist größer als 10 MB.</translation>
     </message>
     <message>
         <source>The file is not a picture that can be read (JPEG, PNG, BMP, GIF or WebP).</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Datei ist kein lesbares Bild (JPEG, PNG, BMP, GIF oder WebP).</translation>
     </message>
 </context>
 <context>
     <name>EmptyListPicture</name>
     <message>
         <source>Drop MP3 files or folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien oder Ordner hier ablegen</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht genügend Arbeitsspeicher</translation>
     </message>
     <message>
         <source>Internal error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler: %1</translation>
     </message>
     <message>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Interner Fehler</translation>
     </message>
     <message>
         <source>%1 - &quot;%2&quot; in procedure %3 of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - „%2“ in Prozedur %3 von %4.</translation>
     </message>
 </context>
 <context>
     <name>FileListColumns</name>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Tracknumber</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelnummer</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Pfad</translation>
     </message>
 </context>
 <context>
     <name>LoadReport</name>
     <message>
         <source>1 file added.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Datei hinzugefügt.</translation>
     </message>
     <message>
         <source>%1 files added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien hinzugefügt.</translation>
     </message>
     <message>
         <source>Loading aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Laden abgebrochen.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nicht lesbar: %1</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> und %1 weitere</translation>
     </message>
     <message>
         <source>Skipped 1 name that is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 Name übersprungen, der kein gültiges UTF-8 ist.</translation>
     </message>
     <message>
         <source>Skipped %1 names that are not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Namen übersprungen, die kein gültiges UTF-8 sind.</translation>
     </message>
 </context>
 <context>
     <name>MpegInfoText</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Unbekannt</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Nein</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stereo</translation>
     </message>
     <message>
         <source>Joint stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Joint Stereo</translation>
     </message>
     <message>
         <source>Dual channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Zweikanal</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Yes (ID3v1.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja (ID3v1.0)</translation>
     </message>
     <message>
         <source>Yes (ID3v1.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja (ID3v1.1)</translation>
     </message>
     <message>
         <source>Yes (ID3v2.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ja (ID3v2.%1)</translation>
     </message>
 </context>
 <context>
     <name>PatternEditorDialog</name>
     <message>
         <source>Add/Edit Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster hinzufügen/bearbeiten</translation>
     </message>
     <message>
         <source>Tagging Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Muster</translation>
     </message>
     <message>
         <source>Rename Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsmuster</translation>
     </message>
     <message>
         <source>Type the pattern; the preview shows what it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie das Muster ein; die Vorschau zeigt, was es bewirkt.</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Current File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktueller Dateiname:</translation>
     </message>
     <message>
         <source>New File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Neuer Dateiname:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PatternLegend</name>
     <message>
         <source>Folder separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordnertrenner</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Track Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelnummer</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorieren</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateipfad</translation>
     </message>
 </context>
 <context>
     <name>PatternManagerDialog</name>
     <message>
         <source>Manage Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster verwalten</translation>
     </message>
     <message>
         <source>Tagging Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Muster</translation>
     </message>
     <message>
         <source>Rename Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsmuster</translation>
     </message>
     <message>
         <source>Keep your patterns and choose the one to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Verwalten Sie Ihre Muster und wählen Sie das zu verwendende aus.</translation>
     </message>
     <message>
         <source>Show Preview »</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau anzeigen »</translation>
     </message>
     <message>
         <source>Add New Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Neues Muster hinzufügen</translation>
     </message>
     <message>
         <source>Remove Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster entfernen</translation>
     </message>
     <message>
         <source>Edit Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster bearbeiten</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach oben</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach unten</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>[NONE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[KEINES]</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen</translation>
     </message>
     <message>
         <source>S&amp;ubstitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;rsetzungen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Hide Preview «</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau ausblenden «</translation>
     </message>
     <message>
         <source>Delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen bestätigen</translation>
     </message>
     <message>
         <source>Are you sure to remove this preset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Mustervorlage wirklich entfernen?</translation>
     </message>
     <message>
         <source>Move/Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Verschieben/Umbenennen</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach</translation>
     </message>
 </context>
 <context>
     <name>PatternPreview</name>
     <message>
         <source>Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Interpret:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titel:</translation>
     </message>
     <message>
         <source>Album:</source>
-        <translation type="unfinished"></translation>
+        <translation>Album:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum:</translation>
     </message>
     <message>
         <source>Track n.:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelnr.:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kommentar:</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre:</translation>
     </message>
 </context>
 <context>
     <name>PatternRow</name>
     <message>
         <source>Tagging Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Muster</translation>
     </message>
     <message>
         <source>Rename Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsmuster</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Add Current Pattern To List</source>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelles Muster zur Liste hinzufügen</translation>
     </message>
 </context>
 <context>
     <name>RenamePanel</name>
     <message>
         <source>&lt;select a file for preview&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;Datei für die Vorschau auswählen&gt;</translation>
     </message>
     <message>
         <source>Preview: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: keine</translation>
     </message>
     <message>
         <source>&amp;Delete Empty Folders Left Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurückbleibende leere Ordner löschen</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>&amp;Rename Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennungsmuster:</translation>
     </message>
     <message>
         <source>Pattern &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Musteroptionen</translation>
     </message>
     <message>
         <source>&amp;Move Renamed Files To Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenannte Dateien in Ordner &amp;verschieben:</translation>
     </message>
     <message>
         <source>Move Renamed Files To Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenannte Dateien in Ordner verschieben</translation>
     </message>
     <message>
         <source>Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau: %1</translation>
     </message>
 </context>
 <context>
     <name>RunController</name>
     <message>
         <source>Do you want to tag selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die Tags der ausgewählten Dateien schreiben?</translation>
     </message>
     <message>
         <source>Confirm tagging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Vorgang bestätigen</translation>
     </message>
     <message>
         <source>Do you want to rename selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie die ausgewählten Dateien umbenennen?</translation>
     </message>
     <message>
         <source>Confirm renaming process</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsvorgang bestätigen</translation>
     </message>
     <message>
         <source>The run&apos;s record file could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolldatei des Vorgangs konnte nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
@@ -568,1090 +568,1093 @@
         <source>The settings could not be written to &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Einstellungen konnten nicht in „%1“ geschrieben werden.
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>SummaryReport</name>
     <message>
         <source>%1 hours, %2 minutes and %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Stunden, %2 Minuten und %3 Sekunden</translation>
     </message>
     <message>
         <source>%1 minutes and %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Minuten und %2 Sekunden</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Sekunden</translation>
     </message>
     <message>
         <source>%1 files successfully tagged in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien in %2 erfolgreich getaggt.</translation>
     </message>
     <message>
         <source>%1 files successfully tagged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien erfolgreich getaggt.</translation>
     </message>
     <message>
         <source>%1 files couldn&apos;t be tagged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien konnten nicht getaggt werden.</translation>
     </message>
     <message>
         <source>%1 files successfully renamed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien in %2 erfolgreich umbenannt.</translation>
     </message>
     <message>
         <source>%1 files successfully renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien erfolgreich umbenannt.</translation>
     </message>
     <message>
         <source>%1 files couldn&apos;t be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien konnten nicht umbenannt werden.</translation>
     </message>
     <message>
         <source>%1 files successfully restored in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien in %2 erfolgreich wiederhergestellt.</translation>
     </message>
     <message>
         <source>%1 files successfully restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien erfolgreich wiederhergestellt.</translation>
     </message>
     <message>
         <source>%1 files couldn&apos;t be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Dateien konnten nicht wiederhergestellt werden.</translation>
     </message>
     <message>
         <source>%1 covers successfully saved in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cover in %2 erfolgreich gespeichert.</translation>
     </message>
     <message>
         <source>%1 covers successfully saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cover erfolgreich gespeichert.</translation>
     </message>
     <message>
         <source>%1 covers couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 Cover konnten nicht gespeichert werden.</translation>
     </message>
 </context>
 <context>
     <name>TagPanel</name>
     <message>
         <source>&amp;Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interpret:</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titel:</translation>
     </message>
     <message>
         <source>A&amp;lbum:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lbum:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dat&amp;um:</translation>
     </message>
     <message>
         <source>T&amp;rack#:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titeln&amp;r.:</translation>
     </message>
     <message>
         <source>&amp;Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kommentar:</translation>
     </message>
     <message>
         <source>Gen&amp;re:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genre:</translation>
     </message>
     <message>
         <source>&amp;Edit Tags Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags ma&amp;nuell bearbeiten</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Starten</translation>
     </message>
     <message>
         <source>Cover:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover:</translation>
     </message>
     <message>
         <source>&amp;Get Tags From File Names/Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags aus Dateinamen/&amp;Pfad lesen</translation>
     </message>
     <message>
         <source>Pattern &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Musteroptionen</translation>
     </message>
     <message>
         <source>&amp;Clear Existing Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorhandene Tags löschen</translation>
     </message>
     <message>
         <source>...Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>...Wird geladen...</translation>
     </message>
     <message>
         <source>&lt; default &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; unverändert &gt;</translation>
     </message>
     <message>
         <source>&lt; clear &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; löschen &gt;</translation>
     </message>
 </context>
 <context>
     <name>UndoController</name>
     <message>
         <source>The run&apos;s record file could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Protokolldatei des Vorgangs konnte nicht erstellt werden: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoTexts</name>
     <message>
         <source>Undo Tagging of %1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags von %1 Dateien rückgängig machen</translation>
     </message>
     <message>
         <source>Undo Renaming of %1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen von %1 Dateien rückgängig machen</translation>
     </message>
     <message>
         <source>Undo Edits of %1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungen von %1 Dateien rückgängig machen</translation>
     </message>
     <message>
         <source>Undo the Undo of %1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücknahme für %1 Dateien rückgängig machen</translation>
     </message>
     <message>
         <source>Undo the tagging of %1 files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags von %1 Dateien rückgängig machen?</translation>
     </message>
     <message>
         <source>Undo the renaming of %1 files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen von %1 Dateien rückgängig machen?</translation>
     </message>
     <message>
         <source>Undo the edits of %1 files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungen von %1 Dateien rückgängig machen?</translation>
     </message>
     <message>
         <source>Undo the undo of %1 files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücknahme für %1 Dateien rückgängig machen?</translation>
     </message>
     <message>
         <source>Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags schreiben</translation>
     </message>
     <message>
         <source>Renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Bearbeitungen</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rücknahme</translation>
     </message>
 </context>
 <context>
     <name>clsListViewFrontend</name>
     <message>
         <source>File list</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiliste</translation>
     </message>
     <message>
         <source>&amp;Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spalten</translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 anzeigen</translation>
     </message>
     <message>
         <source>Sort by &amp;default</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Standardsortierung</translation>
     </message>
     <message>
         <source>Edit Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Eintrag bearbeiten</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle auswählen</translation>
     </message>
     <message>
         <source>Open In External Player</source>
-        <translation type="unfinished"></translation>
+        <translation>In externem Wiedergabeprogramm öffnen</translation>
     </message>
     <message>
         <source>View MPEG Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-Informationen anzeigen...</translation>
     </message>
     <message>
         <source>Delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen bestätigen</translation>
     </message>
     <message>
         <source>Are you sure to remove this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie diese Datei wirklich aus der Liste entfernen?</translation>
     </message>
     <message>
         <source>Tagging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags werden geschrieben...</translation>
     </message>
     <message>
         <source>Tags successfully written to the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags erfolgreich in die Datei geschrieben.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Lorvane</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmBusyDialog</name>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach:</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Renaming Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden umbenannt...</translation>
     </message>
     <message>
         <source>Moving/Renaming File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird verschoben/umbenannt:</translation>
     </message>
     <message>
         <source>Saving Covers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover werden gespeichert...</translation>
     </message>
     <message>
         <source>Cover Of File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover der Datei:</translation>
     </message>
     <message>
         <source>Undoing Run...</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang wird rückgängig gemacht...</translation>
     </message>
     <message>
         <source>Restoring File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird wiederhergestellt:</translation>
     </message>
     <message>
         <source>Opening Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien werden geöffnet...</translation>
     </message>
     <message>
         <source>Opening File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei wird geöffnet:</translation>
     </message>
     <message>
         <source>Tagging Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags werden geschrieben...</translation>
     </message>
     <message>
         <source>Tagging File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags werden geschrieben in Datei:</translation>
     </message>
     <message>
         <source>Back To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Zurück nach:</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Fortsetzen</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Abort process</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang abbrechen</translation>
     </message>
     <message>
         <source>Do you want to abort the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie den Vorgang abbrechen?</translation>
     </message>
 </context>
 <context>
     <name>frmCoverExport</name>
     <message>
         <source>Export Covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover exportieren</translation>
     </message>
     <message numerus="yes">
         <source>Save the cover of each of the %n selected file(s) in the file&apos;s folder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Für %n ausgewählte Datei das Cover in ihrem Ordner speichern.</numerusform>
+            <numerusform>Für jede der %n ausgewählten Dateien das Cover im Ordner der Datei speichern.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Name pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Namensmuster:</translation>
     </message>
     <message>
         <source>Tokens such as %al or %ar take the file&apos;s tags; &quot;.jpg&quot; or &quot;.png&quot; follows the picture&apos;s format. Files of one folder with the same picture save it once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Platzhalter wie %al oder %ar übernehmen die Tags der Datei; „.jpg“ oder „.png“ richtet sich nach dem Format des Bildes. Dateien eines Ordners mit demselben Bild speichern es nur einmal.</translation>
     </message>
     <message>
         <source>&amp;Replace files that already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Vorhandene Dateien ersetzen</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
 </context>
 <context>
     <name>frmError</name>
     <message>
         <source>Following error has occured:</source>
-        <translation type="unfinished"></translation>
+        <translation>Folgender Fehler ist aufgetreten:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmExportTXT</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren</translation>
     </message>
     <message>
         <source>Export MP3 List To TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Liste als TXT exportieren</translation>
     </message>
     <message>
         <source>Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exportieren:</translation>
     </message>
     <message>
         <source>&amp;Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Aus&amp;gewählte Dateien</translation>
     </message>
     <message>
         <source>&amp;Whole List</source>
-        <translation type="unfinished"></translation>
+        <translation>Gesamte &amp;Liste</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorschau:</translation>
     </message>
     <message>
         <source>&amp;Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Muster:</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Legende</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exportieren</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>The pattern list could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Musterliste konnte nicht gespeichert werden: %1</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter</translation>
     </message>
     <message>
         <source>New List</source>
-        <translation type="unfinished"></translation>
+        <translation>Neue Liste</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Textdateien (*.txt)</translation>
     </message>
     <message>
         <source>Confirm Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Speichern unter bestätigen</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existiert bereits.
+Möchten Sie die Datei ersetzen?</translation>
     </message>
     <message>
         <source>The list could not be exported to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Liste konnte nicht nach %1 exportiert werden: %2</translation>
     </message>
     <message>
         <source>List successfully exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste erfolgreich exportiert.</translation>
     </message>
 </context>
 <context>
     <name>frmMPEGInfo</name>
     <message>
         <source>MPEG Info</source>
-        <translation type="unfinished"></translation>
+        <translation>MPEG-Informationen</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateigröße:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Länge:</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version: </translation>
     </message>
     <message>
         <source>BitRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Bitrate:</translation>
     </message>
     <message>
         <source>SampleRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abtastrate:</translation>
     </message>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Kanalmodus:</translation>
     </message>
     <message>
         <source>ID3v1:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3v1:</translation>
     </message>
     <message>
         <source>ID3v2:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3v2:</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Möchten Sie Lorvane beenden?</translation>
     </message>
     <message>
         <source>Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modi</translation>
     </message>
     <message>
         <source>Tag Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Modus</translation>
     </message>
     <message>
         <source>File-Rename Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsmodus</translation>
     </message>
     <message>
         <source>All supported files (*.mp3 *.m3u *.m3u8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle unterstützten Dateien (*.mp3 *.m3u *.m3u8)</translation>
     </message>
     <message>
         <source>MP3 Files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien (*.mp3)</translation>
     </message>
     <message>
         <source>M3U Playlists (*.m3u *.m3u8)</source>
-        <translation type="unfinished"></translation>
+        <translation>M3U-Wiedergabelisten (*.m3u *.m3u8)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Add MP3 File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Datei(en) hinzufügen</translation>
     </message>
     <message>
         <source>Open MP3 File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Datei(en) öffnen</translation>
     </message>
     <message>
         <source>Add MP3 Files From Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien aus Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Open MP3 Files From Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien aus Ordner öffnen</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Datei</translation>
     </message>
     <message>
         <source>&amp;Open MP3 File(s)...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Datei(en) ö&amp;ffnen...</translation>
     </message>
     <message>
         <source>&amp;Add MP3 File(s)...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Datei(en) &amp;hinzufügen...</translation>
     </message>
     <message>
         <source>O&amp;pen MP3 Files From Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien aus &amp;Ordner öffnen...</translation>
     </message>
     <message>
         <source>A&amp;dd MP3 Files From Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien aus Ordner hin&amp;zufügen...</translation>
     </message>
     <message>
         <source>&amp;Export MP3 List To</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Liste &amp;exportieren als</translation>
     </message>
     <message>
         <source>&amp;TXT...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TXT...</translation>
     </message>
     <message>
         <source>Export &amp;Covers...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cover exportieren...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Beenden</translation>
     </message>
     <message>
         <source>Ed&amp;it</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Vorgang &amp;rückgängig machen</translation>
     </message>
     <message>
         <source>Run &amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Verlauf der Vorgänge...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Optionen</translation>
     </message>
     <message>
         <source>T&amp;ag Substitutions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tag-Ersetzungen...</translation>
     </message>
     <message>
         <source>File-R&amp;ename Substitutions...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennungs-Ersetzungen...</translation>
     </message>
     <message>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Einstellungen...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ansicht</translation>
     </message>
     <message>
         <source>&amp;Tag Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Tag-Modus</translation>
     </message>
     <message>
         <source>File-&amp;Rename Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Umbenennungsmodus</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hilfe</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;ber Lorvane...</translation>
     </message>
     <message>
         <source>Add MP3 Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien hinzufügen...</translation>
     </message>
     <message>
         <source>Add MP3 Files From Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien aus Ordner hinzufügen...</translation>
     </message>
     <message>
         <source>Open MP3 Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien öffnen...</translation>
     </message>
     <message>
         <source>Open MP3 Files From Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>MP3-Dateien aus Ordner öffnen...</translation>
     </message>
     <message>
         <source>Export Covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Cover exportieren</translation>
     </message>
     <message>
         <source>Select the files whose covers are to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählen Sie die Dateien aus, deren Cover gespeichert werden sollen.</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei(en) hinzufügen</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordner hinzufügen</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>Über Lorvane</translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Letzten Vorgang rückgängig machen</translation>
     </message>
 </context>
 <context>
     <name>frmRunHistory</name>
     <message>
         <source>by run %1</source>
-        <translation type="unfinished"></translation>
+        <translation>durch Vorgang %1</translation>
     </message>
     <message>
         <source>cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>abgebrochen</translation>
     </message>
     <message>
         <source>Run History</source>
-        <translation type="unfinished"></translation>
+        <translation>Verlauf der Vorgänge</translation>
     </message>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbewahrte Vorgänge</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Vorgang</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Datum</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Art</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Muster</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Erfolgreich</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlgeschlagen</translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig gemacht</translation>
     </message>
     <message>
         <source>Also restore the tags of files changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>Auch die Tags seither geänderter Dateien wiederherstellen</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>Later runs changed some of the same files: %1. Undoing run %2 first leaves those files as they are now. Undo run %2 anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Spätere Vorgänge haben einige derselben Dateien geändert: %1. Wird Vorgang %2 zuerst rückgängig gemacht, bleiben diese Dateien so, wie sie jetzt sind. Vorgang %2 trotzdem rückgängig machen?</translation>
     </message>
     <message>
         <source>Undo an older run</source>
-        <translation type="unfinished"></translation>
+        <translation>Älteren Vorgang rückgängig machen</translation>
     </message>
 </context>
 <context>
     <name>frmSettings</name>
     <message>
         <source>Confirm tagging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Vorgang bestätigen</translation>
     </message>
     <message>
         <source>Confirm renaming process</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsvorgang bestätigen</translation>
     </message>
     <message>
         <source>Show summary after tagging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung nach dem Tag-Vorgang anzeigen</translation>
     </message>
     <message>
         <source>Show summary after renaming process</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung nach dem Umbenennungsvorgang anzeigen</translation>
     </message>
     <message>
         <source>Confirm preset deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen von Mustervorlagen bestätigen</translation>
     </message>
     <message>
         <source>Confirm file(s) deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Entfernen von Dateien bestätigen</translation>
     </message>
     <message>
         <source>Prompt on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beim Beenden nachfragen</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Allgemein</translation>
     </message>
     <message>
         <source>Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennen</translation>
     </message>
     <message>
         <source>Dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialoge</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen</translation>
     </message>
     <message>
         <source>Options of tag mode, file-rename mode and the dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen für Tag-Modus, Umbenennungsmodus und Dialoge</translation>
     </message>
     <message>
         <source>v2.3 (Recomm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>v2.3 (empf.)</translation>
     </message>
     <message>
         <source>v2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>v2.4</translation>
     </message>
     <message>
         <source>Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Standardordner</translation>
     </message>
     <message>
         <source>(don&apos;t change)</source>
-        <translation type="unfinished"></translation>
+        <translation>(nicht ändern)</translation>
     </message>
     <message>
         <source>UPPER CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>GROSSBUCHSTABEN</translation>
     </message>
     <message>
         <source>lower case</source>
-        <translation type="unfinished"></translation>
+        <translation>kleinbuchstaben</translation>
     </message>
     <message>
         <source>Mixed Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Wortanfänge Groß</translation>
     </message>
     <message>
         <source>Use Last Opened Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Zuletzt geöffneten Ordner verwenden</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Rückgängig machen</translation>
     </message>
     <message>
         <source>Keep an undo journal of every run</source>
-        <translation type="unfinished"></translation>
+        <translation>Für jeden Vorgang ein Rückgängig-Journal führen</translation>
     </message>
     <message>
         <source>Runs kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbewahrte Vorgänge:</translation>
     </message>
     <message>
         <source>Megabytes kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbewahrte Megabyte:</translation>
     </message>
     <message>
         <source>Runs kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbewahrte Vorgänge</translation>
     </message>
     <message>
         <source>Megabytes kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Aufbewahrte Megabyte</translation>
     </message>
     <message>
         <source>Tagging Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Modus</translation>
     </message>
     <message>
         <source>ID3v2 Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3v2-Version:</translation>
     </message>
     <message>
         <source>Preset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Einstellungen für Mustervorlagen</translation>
     </message>
     <message>
         <source>Change Tag Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung der Tags ändern</translation>
     </message>
     <message>
         <source>Enable Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzungen aktivieren</translation>
     </message>
     <message>
         <source>Manage Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzungen verwalten</translation>
     </message>
     <message>
         <source>Rename Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsmodus</translation>
     </message>
     <message>
         <source>Change Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Groß-/Kleinschreibung ändern</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateiname:</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Endung:</translation>
     </message>
     <message>
         <source>Track Number Zero-Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Titelnummer mit führenden Nullen</translation>
     </message>
     <message>
         <source>Number Of Digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Anzahl der Stellen:</translation>
     </message>
     <message>
         <source>Trim Diacritical Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Diakritische Zeichen entfernen</translation>
     </message>
     <message>
         <source>Merge Unallowed Characters (e.g., &quot;x /// y&quot; -&gt; &quot;x _ y&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Unzulässige Zeichen zusammenfassen (z. B. „x /// y“ -&gt; „x _ y“)</translation>
     </message>
     <message>
         <source>Show Action Prompt Only When Processing More Than 1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>Nachfrage nur anzeigen, wenn mehr als 1 Datei verarbeitet wird</translation>
     </message>
     <message>
         <source>Show Summary Only When Processing More Than 1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung nur anzeigen, wenn mehr als 1 Datei verarbeitet wird</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>Ü&amp;bernehmen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Seiten</translation>
     </message>
 </context>
 <context>
     <name>frmSubstitutions</name>
     <message>
         <source>Tag Mode - Manage Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Modus - Ersetzungen verwalten</translation>
     </message>
     <message>
         <source>File-Rename Mode - Manage Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsmodus - Ersetzungen verwalten</translation>
     </message>
     <message>
         <source>Manage Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzungen verwalten</translation>
     </message>
     <message>
         <source>Tag Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Tag-Modus</translation>
     </message>
     <message>
         <source>File-Rename Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Umbenennungsmodus</translation>
     </message>
     <message>
         <source>Here you can set symbols, words or phrases you want to replace. For example, substituting &quot;_&quot; with &quot; &quot; means that MP3 files with underlines in their names will be tagged with space instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier legen Sie Zeichen, Wörter oder Wendungen fest, die ersetzt werden sollen. Wird zum Beispiel „_“ durch „ “ ersetzt, erhalten MP3-Dateien mit Unterstrichen im Namen in ihren Tags stattdessen Leerzeichen.</translation>
     </message>
     <message>
         <source>Here you can set symbols, words or phrases you want to replace. For example, substituting &quot;?&quot; with &quot;-&quot; means that MP3 files with tags containing question mark will be named with dash instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hier legen Sie Zeichen, Wörter oder Wendungen fest, die ersetzt werden sollen. Wird zum Beispiel „?“ durch „-“ ersetzt, erhalten MP3-Dateien, deren Tags ein Fragezeichen enthalten, im Namen stattdessen einen Bindestrich.</translation>
     </message>
     <message>
         <source>Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzungen</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Bearbeiten</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Entfernen</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;oben</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Nach &amp;unten</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
 </context>
 <context>
     <name>frmSubstitutionsAdd</name>
     <message>
         <source>Add Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzung hinzufügen</translation>
     </message>
     <message>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzung</translation>
     </message>
     <message>
         <source>Type the text to replace and its replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Geben Sie den zu ersetzenden Text und seinen Ersatz ein.</translation>
     </message>
     <message>
         <source>Convert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ersetzen:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durch:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Hinzufügen</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Abbrechen</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>frmSummary</name>
     <message>
         <source>Details «</source>
-        <translation type="unfinished"></translation>
+        <translation>Details «</translation>
     </message>
     <message>
         <source>Details »</source>
-        <translation type="unfinished"></translation>
+        <translation>Details »</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Dateien</translation>
     </message>
     <message>
         <source>&amp;Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll &amp;speichern</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rückgängig</translation>
     </message>
     <message>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Protokoll speichern</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle Dateien (*)</translation>
     </message>
     <message>
         <source>Tagging Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung: Tags</translation>
     </message>
     <message>
         <source>Rename Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung: Umbenennen</translation>
     </message>
     <message>
         <source>Undo Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung: Rücknahme</translation>
     </message>
     <message>
         <source>Cover Export Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Zusammenfassung: Cover-Export</translation>
     </message>
 </context>
 </TS>

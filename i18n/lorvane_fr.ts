@@ -5,561 +5,561 @@
     <name>BusyBanner</name>
     <message>
         <source>Renaming files</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommage des fichiers</translation>
     </message>
     <message>
         <source>Opening files</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture des fichiers</translation>
     </message>
     <message>
         <source>Saving covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des pochettes</translation>
     </message>
     <message>
         <source>Undoing a run</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation d&apos;une opération</translation>
     </message>
     <message>
         <source>Tagging files</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des tags</translation>
     </message>
 </context>
 <context>
     <name>CoverBox</name>
     <message>
         <source>Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochette</translation>
     </message>
     <message>
         <source>Cover actions</source>
-        <translation type="unfinished"></translation>
+        <translation>Actions sur la pochette</translation>
     </message>
     <message>
         <source>&amp;Set Cover...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Définir la pochette...</translation>
     </message>
     <message>
         <source>Set Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>Définir la pochette</translation>
     </message>
     <message>
         <source>Images (*.jpg *.jpeg *.png *.bmp *.gif *.webp)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images (*.jpg *.jpeg *.png *.bmp *.gif *.webp)</translation>
     </message>
     <message>
         <source>All Files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>&amp;Remove Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer la pochette</translation>
     </message>
     <message>
         <source>Save Cover &amp;As...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la pochette s&amp;ous...</translation>
     </message>
     <message>
         <source>&amp;Keep Each File&apos;s Cover</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Conserver la pochette de chaque fichier</translation>
     </message>
     <message>
         <source>&amp;Export Covers...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter les pochettes...</translation>
     </message>
     <message>
         <source>Save Cover As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer la pochette sous</translation>
     </message>
     <message>
         <source>%1 Images (*.%2)</source>
-        <translation type="unfinished"></translation>
+        <translation>Images %1 (*.%2)</translation>
     </message>
     <message>
         <source>The cover could not be saved as %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la pochette sous %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>&lt; remove &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; à supprimer &gt;</translation>
     </message>
     <message>
         <source>&lt; different &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; différentes &gt;</translation>
     </message>
     <message>
         <source>&lt; none &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; aucune &gt;</translation>
     </message>
     <message>
         <source>&lt; unreadable &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; illisible &gt;</translation>
     </message>
     <message>
         <source>%1 × %2 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 × %2 %3</translation>
     </message>
     <message>
         <source>New: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>CoverPicture</name>
     <message>
         <source>The picture is larger than 10 MB.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;image dépasse 10 Mo.</translation>
     </message>
     <message>
         <source>The file is not a picture that can be read (JPEG, PNG, BMP, GIF or WebP).</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier n&apos;est pas une image lisible (JPEG, PNG, BMP, GIF ou WebP).</translation>
     </message>
 </context>
 <context>
     <name>EmptyListPicture</name>
     <message>
         <source>Drop MP3 files or folders here</source>
-        <translation type="unfinished"></translation>
+        <translation>Déposez ici des fichiers MP3 ou des dossiers</translation>
     </message>
 </context>
 <context>
     <name>ErrorReport</name>
     <message>
         <source>Out of memory</source>
-        <translation type="unfinished"></translation>
+        <translation>Mémoire insuffisante</translation>
     </message>
     <message>
         <source>Internal error: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne&#xa0;: %1</translation>
     </message>
     <message>
         <source>Internal error</source>
-        <translation type="unfinished"></translation>
+        <translation>Erreur interne</translation>
     </message>
     <message>
         <source>%1 - &quot;%2&quot; in procedure %3 of %4.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 - «&#xa0;%2&#xa0;» dans la procédure %3 de %4.</translation>
     </message>
 </context>
 <context>
     <name>FileListColumns</name>
     <message>
         <source>File name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artiste</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Tracknumber</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de piste</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin</translation>
     </message>
 </context>
 <context>
     <name>LoadReport</name>
     <message>
         <source>1 file added.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 fichier ajouté.</translation>
     </message>
     <message>
         <source>%1 files added.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers ajoutés.</translation>
     </message>
     <message>
         <source>Loading aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chargement interrompu.</translation>
     </message>
     <message>
         <source>Could not read %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de lire %1</translation>
     </message>
     <message>
         <source> and %1 more</source>
-        <translation type="unfinished"></translation>
+        <translation> et %1 autres</translation>
     </message>
     <message>
         <source>Skipped 1 name that is not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>1 nom qui n&apos;est pas en UTF-8 valide a été ignoré.</translation>
     </message>
     <message>
         <source>Skipped %1 names that are not valid UTF-8.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 noms qui ne sont pas en UTF-8 valide ont été ignorés.</translation>
     </message>
 </context>
 <context>
     <name>MpegInfoText</name>
     <message>
         <source>Unknown</source>
-        <translation type="unfinished"></translation>
+        <translation>Inconnu</translation>
     </message>
     <message>
         <source>No</source>
-        <translation type="unfinished"></translation>
+        <translation>Non</translation>
     </message>
     <message>
         <source>Stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stéréo</translation>
     </message>
     <message>
         <source>Joint stereo</source>
-        <translation type="unfinished"></translation>
+        <translation>Stéréo jointe</translation>
     </message>
     <message>
         <source>Dual channel</source>
-        <translation type="unfinished"></translation>
+        <translation>Double canal</translation>
     </message>
     <message>
         <source>Mono</source>
-        <translation type="unfinished"></translation>
+        <translation>Mono</translation>
     </message>
     <message>
         <source>Yes (ID3v1.0)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui (ID3v1.0)</translation>
     </message>
     <message>
         <source>Yes (ID3v1.1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui (ID3v1.1)</translation>
     </message>
     <message>
         <source>Yes (ID3v2.%1)</source>
-        <translation type="unfinished"></translation>
+        <translation>Oui (ID3v2.%1)</translation>
     </message>
 </context>
 <context>
     <name>PatternEditorDialog</name>
     <message>
         <source>Add/Edit Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter/modifier un modèle</translation>
     </message>
     <message>
         <source>Tagging Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de tags</translation>
     </message>
     <message>
         <source>Rename Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de renommage</translation>
     </message>
     <message>
         <source>Type the pattern; the preview shows what it does.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le modèle&#x202f;; l&apos;aperçu montre son effet.</translation>
     </message>
     <message>
         <source>Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle&#xa0;:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Current File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier actuel&#xa0;:</translation>
     </message>
     <message>
         <source>New File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouveau nom de fichier&#xa0;:</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>PatternLegend</name>
     <message>
         <source>Folder separator</source>
-        <translation type="unfinished"></translation>
+        <translation>Séparateur de dossiers</translation>
     </message>
     <message>
         <source>Artist</source>
-        <translation type="unfinished"></translation>
+        <translation>Artiste</translation>
     </message>
     <message>
         <source>Title</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre</translation>
     </message>
     <message>
         <source>Album</source>
-        <translation type="unfinished"></translation>
+        <translation>Album</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Track Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Numéro de piste</translation>
     </message>
     <message>
         <source>Comment</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire</translation>
     </message>
     <message>
         <source>Genre</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre</translation>
     </message>
     <message>
         <source>Ignore</source>
-        <translation type="unfinished"></translation>
+        <translation>Ignorer</translation>
     </message>
     <message>
         <source>File Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier</translation>
     </message>
     <message>
         <source>File Path</source>
-        <translation type="unfinished"></translation>
+        <translation>Chemin du fichier</translation>
     </message>
 </context>
 <context>
     <name>PatternManagerDialog</name>
     <message>
         <source>Manage Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les modèles</translation>
     </message>
     <message>
         <source>Tagging Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de tags</translation>
     </message>
     <message>
         <source>Rename Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles de renommage</translation>
     </message>
     <message>
         <source>Keep your patterns and choose the one to use.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conservez vos modèles et choisissez celui à utiliser.</translation>
     </message>
     <message>
         <source>Show Preview »</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher l&apos;aperçu&#xa0;»</translation>
     </message>
     <message>
         <source>Add New Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un modèle</translation>
     </message>
     <message>
         <source>Remove Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer le modèle</translation>
     </message>
     <message>
         <source>Edit Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier le modèle</translation>
     </message>
     <message>
         <source>Move Up</source>
-        <translation type="unfinished"></translation>
+        <translation>Monter</translation>
     </message>
     <message>
         <source>Move Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendre</translation>
     </message>
     <message>
         <source>String</source>
-        <translation type="unfinished"></translation>
+        <translation>Chaîne</translation>
     </message>
     <message>
         <source>Format</source>
-        <translation type="unfinished"></translation>
+        <translation>Format</translation>
     </message>
     <message>
         <source>Patterns</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèles</translation>
     </message>
     <message>
         <source>[NONE]</source>
-        <translation type="unfinished"></translation>
+        <translation>[AUCUN]</translation>
     </message>
     <message>
         <source>Preview</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu</translation>
     </message>
     <message>
         <source>&amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres</translation>
     </message>
     <message>
         <source>S&amp;ubstitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Substitutions</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Hide Preview «</source>
-        <translation type="unfinished"></translation>
+        <translation>Masquer l&apos;aperçu «</translation>
     </message>
     <message>
         <source>Delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression</translation>
     </message>
     <message>
         <source>Are you sure to remove this preset?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment supprimer ce modèle enregistré&#x202f;?</translation>
     </message>
     <message>
         <source>Move/Rename</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer/renommer</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers</translation>
     </message>
 </context>
 <context>
     <name>PatternPreview</name>
     <message>
         <source>Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>Artiste&#xa0;:</translation>
     </message>
     <message>
         <source>Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>Titre&#xa0;:</translation>
     </message>
     <message>
         <source>Album:</source>
-        <translation type="unfinished"></translation>
+        <translation>Album&#xa0;:</translation>
     </message>
     <message>
         <source>Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>Date&#xa0;:</translation>
     </message>
     <message>
         <source>Track n.:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de piste&#xa0;:</translation>
     </message>
     <message>
         <source>Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Genre:</source>
-        <translation type="unfinished"></translation>
+        <translation>Genre&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>PatternRow</name>
     <message>
         <source>Tagging Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de tags</translation>
     </message>
     <message>
         <source>Rename Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle de renommage</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Add Current Pattern To List</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter le modèle actuel à la liste</translation>
     </message>
 </context>
 <context>
     <name>RenamePanel</name>
     <message>
         <source>&lt;select a file for preview&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;sélectionnez un fichier pour l&apos;aperçu&gt;</translation>
     </message>
     <message>
         <source>Preview: none</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu&#xa0;: aucun</translation>
     </message>
     <message>
         <source>&amp;Delete Empty Folders Left Behind</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer les dossiers laissés vides</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>&amp;Rename Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modèle de renommage&#xa0;:</translation>
     </message>
     <message>
         <source>Pattern &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optio&amp;ns du modèle</translation>
     </message>
     <message>
         <source>&amp;Move Renamed Files To Folder:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Déplacer les fichiers renommés dans&#xa0;:</translation>
     </message>
     <message>
         <source>Move Renamed Files To Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacer les fichiers renommés dans le dossier</translation>
     </message>
     <message>
         <source>Preview: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>RunController</name>
     <message>
         <source>Do you want to tag selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous écrire les tags des fichiers sélectionnés&#x202f;?</translation>
     </message>
     <message>
         <source>Confirm tagging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;écriture des tags</translation>
     </message>
     <message>
         <source>Do you want to rename selected files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous renommer les fichiers sélectionnés&#x202f;?</translation>
     </message>
     <message>
         <source>Confirm renaming process</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le renommage</translation>
     </message>
     <message>
         <source>The run&apos;s record file could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le journal de l&apos;opération&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -568,1090 +568,1093 @@
         <source>The settings could not be written to &quot;%1&quot;.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;écrire les paramètres dans «&#xa0;%1&#xa0;».
+
+%2</translation>
     </message>
 </context>
 <context>
     <name>SummaryReport</name>
     <message>
         <source>%1 hours, %2 minutes and %3 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 heures, %2 minutes et %3 secondes</translation>
     </message>
     <message>
         <source>%1 minutes and %2 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 minutes et %2 secondes</translation>
     </message>
     <message>
         <source>%1 seconds</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 secondes</translation>
     </message>
     <message>
         <source>%1 files successfully tagged in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers tagués avec succès en %2.</translation>
     </message>
     <message>
         <source>%1 files successfully tagged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers tagués avec succès.</translation>
     </message>
     <message>
         <source>%1 files couldn&apos;t be tagged.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n&apos;ont pas pu être tagués.</translation>
     </message>
     <message>
         <source>%1 files successfully renamed in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers renommés avec succès en %2.</translation>
     </message>
     <message>
         <source>%1 files successfully renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers renommés avec succès.</translation>
     </message>
     <message>
         <source>%1 files couldn&apos;t be renamed.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n&apos;ont pas pu être renommés.</translation>
     </message>
     <message>
         <source>%1 files successfully restored in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers restaurés avec succès en %2.</translation>
     </message>
     <message>
         <source>%1 files successfully restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers restaurés avec succès.</translation>
     </message>
     <message>
         <source>%1 files couldn&apos;t be restored.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichiers n&apos;ont pas pu être restaurés.</translation>
     </message>
     <message>
         <source>%1 covers successfully saved in %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pochettes enregistrées avec succès en %2.</translation>
     </message>
     <message>
         <source>%1 covers successfully saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pochettes enregistrées avec succès.</translation>
     </message>
     <message>
         <source>%1 covers couldn&apos;t be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pochettes n&apos;ont pas pu être enregistrées.</translation>
     </message>
 </context>
 <context>
     <name>TagPanel</name>
     <message>
         <source>&amp;Artist:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;rtiste&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Title:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Titre&#xa0;:</translation>
     </message>
     <message>
         <source>A&amp;lbum:</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;lbum&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Date:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Date&#xa0;:</translation>
     </message>
     <message>
         <source>T&amp;rack#:</source>
-        <translation type="unfinished"></translation>
+        <translation>N° de &amp;piste&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Comment:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Commentaire&#xa0;:</translation>
     </message>
     <message>
         <source>Gen&amp;re:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Genre&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Edit Tags Manually</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier les tags manuellement</translation>
     </message>
     <message>
         <source>Go</source>
-        <translation type="unfinished"></translation>
+        <translation>Lancer</translation>
     </message>
     <message>
         <source>Cover:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochette&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Get Tags From File Names/Path</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;xtraire les tags du nom/chemin</translation>
     </message>
     <message>
         <source>Pattern &amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optio&amp;ns du modèle</translation>
     </message>
     <message>
         <source>&amp;Clear Existing Tags</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer les tags existants</translation>
     </message>
     <message>
         <source>...Loading...</source>
-        <translation type="unfinished"></translation>
+        <translation>...Chargement...</translation>
     </message>
     <message>
         <source>&lt; default &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; par défaut &gt;</translation>
     </message>
     <message>
         <source>&lt; clear &gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt; effacer &gt;</translation>
     </message>
 </context>
 <context>
     <name>UndoController</name>
     <message>
         <source>The run&apos;s record file could not be created: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible de créer le journal de l&apos;opération&#xa0;: %1</translation>
     </message>
 </context>
 <context>
     <name>UndoTexts</name>
     <message>
         <source>Undo Tagging of %1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l&apos;écriture des tags de %1 fichiers</translation>
     </message>
     <message>
         <source>Undo Renaming of %1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le renommage de %1 fichiers</translation>
     </message>
     <message>
         <source>Undo Edits of %1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler les modifications de %1 fichiers</translation>
     </message>
     <message>
         <source>Undo the Undo of %1 Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l&apos;annulation de %1 fichiers</translation>
     </message>
     <message>
         <source>Undo the tagging of %1 files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l&apos;écriture des tags de %1 fichiers&#x202f;?</translation>
     </message>
     <message>
         <source>Undo the renaming of %1 files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le renommage de %1 fichiers&#x202f;?</translation>
     </message>
     <message>
         <source>Undo the edits of %1 files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler les modifications de %1 fichiers&#x202f;?</translation>
     </message>
     <message>
         <source>Undo the undo of %1 files?</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler l&apos;annulation de %1 fichiers&#x202f;?</translation>
     </message>
     <message>
         <source>Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommage</translation>
     </message>
     <message>
         <source>Edits</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifications</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation</translation>
     </message>
 </context>
 <context>
     <name>clsListViewFrontend</name>
     <message>
         <source>File list</source>
-        <translation type="unfinished"></translation>
+        <translation>Liste des fichiers</translation>
     </message>
     <message>
         <source>&amp;Columns</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Colonnes</translation>
     </message>
     <message>
         <source>Show %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher %1</translation>
     </message>
     <message>
         <source>Sort by &amp;default</source>
-        <translation type="unfinished"></translation>
+        <translation>Tri par &amp;défaut</translation>
     </message>
     <message>
         <source>Edit Entry</source>
-        <translation type="unfinished"></translation>
+        <translation>Modifier la valeur</translation>
     </message>
     <message>
         <source>Select All</source>
-        <translation type="unfinished"></translation>
+        <translation>Tout sélectionner</translation>
     </message>
     <message>
         <source>Open In External Player</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir dans un lecteur externe</translation>
     </message>
     <message>
         <source>View MPEG Info...</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher les informations MPEG...</translation>
     </message>
     <message>
         <source>Delete confirmation</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le retrait</translation>
     </message>
     <message>
         <source>Are you sure to remove this file?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment retirer ce fichier de la liste&#x202f;?</translation>
     </message>
     <message>
         <source>Tagging...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des tags...</translation>
     </message>
     <message>
         <source>Tags successfully written to the file.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tags ont été écrits dans le fichier.</translation>
     </message>
 </context>
 <context>
     <name>frmAbout</name>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmBusyDialog</name>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Pause</translation>
     </message>
     <message>
         <source>&amp;Abort</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Interrompre</translation>
     </message>
     <message>
         <source>Renaming Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommage des fichiers...</translation>
     </message>
     <message>
         <source>Moving/Renaming File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Déplacement/renommage du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Saving Covers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrement des pochettes...</translation>
     </message>
     <message>
         <source>Cover Of File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Pochette du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Undoing Run...</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation de l&apos;opération...</translation>
     </message>
     <message>
         <source>Restoring File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Restauration du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Opening Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture des fichiers...</translation>
     </message>
     <message>
         <source>Opening File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouverture du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Tagging Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des tags...</translation>
     </message>
     <message>
         <source>Tagging File:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écriture des tags du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Back To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Retour vers&#xa0;:</translation>
     </message>
     <message>
         <source>Resume</source>
-        <translation type="unfinished"></translation>
+        <translation>Reprendre</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
     <message>
         <source>Abort process</source>
-        <translation type="unfinished"></translation>
+        <translation>Interrompre l&apos;opération</translation>
     </message>
     <message>
         <source>Do you want to abort the process?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous interrompre l&apos;opération&#x202f;?</translation>
     </message>
 </context>
 <context>
     <name>frmCoverExport</name>
     <message>
         <source>Export Covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les pochettes</translation>
     </message>
     <message numerus="yes">
         <source>Save the cover of each of the %n selected file(s) in the file&apos;s folder.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Enregistrer la pochette de %n fichier sélectionné dans le dossier du fichier.</numerusform>
+            <numerusform>Enregistrer la pochette de chacun des %n fichiers sélectionnés dans le dossier du fichier.</numerusform>
         </translation>
     </message>
     <message>
         <source>&amp;Name pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modèle de nom&#xa0;:</translation>
     </message>
     <message>
         <source>Tokens such as %al or %ar take the file&apos;s tags; &quot;.jpg&quot; or &quot;.png&quot; follows the picture&apos;s format. Files of one folder with the same picture save it once.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les codes tels que %al ou %ar prennent les tags du fichier&#x202f;; l&apos;extension «&#xa0;.jpg&#xa0;» ou «&#xa0;.png&#xa0;» suit le format de l&apos;image. Les fichiers d&apos;un même dossier ayant la même image ne l&apos;enregistrent qu&apos;une fois.</translation>
     </message>
     <message>
         <source>&amp;Replace files that already exist</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Remplacer les fichiers existants</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter</translation>
     </message>
 </context>
 <context>
     <name>frmError</name>
     <message>
         <source>Following error has occured:</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;erreur suivante s&apos;est produite&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
 </context>
 <context>
     <name>frmExportTXT</name>
     <message>
         <source>Export</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter</translation>
     </message>
     <message>
         <source>Export MP3 List To TXT</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter la liste MP3 en TXT</translation>
     </message>
     <message>
         <source>Export:</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Selected Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers &amp;sélectionnés</translation>
     </message>
     <message>
         <source>&amp;Whole List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Toute la liste</translation>
     </message>
     <message>
         <source>Preview:</source>
-        <translation type="unfinished"></translation>
+        <translation>Aperçu&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Pattern:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modèle&#xa0;:</translation>
     </message>
     <message>
         <source>Legend</source>
-        <translation type="unfinished"></translation>
+        <translation>Légende</translation>
     </message>
     <message>
         <source>&amp;Export</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>The pattern list could not be saved: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;enregistrer la liste des modèles&#xa0;: %1</translation>
     </message>
     <message>
         <source>Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer sous</translation>
     </message>
     <message>
         <source>New List</source>
-        <translation type="unfinished"></translation>
+        <translation>Nouvelle liste</translation>
     </message>
     <message>
         <source>Text Files (*.txt)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers texte (*.txt)</translation>
     </message>
     <message>
         <source>Confirm Save As</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;enregistrement</translation>
     </message>
     <message>
         <source>%1 already exists.
 Do you want to replace it?</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 existe déjà.
+Voulez-vous le remplacer&#x202f;?</translation>
     </message>
     <message>
         <source>The list could not be exported to %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Impossible d&apos;exporter la liste vers %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>List successfully exported.</source>
-        <translation type="unfinished"></translation>
+        <translation>La liste a été exportée.</translation>
     </message>
 </context>
 <context>
     <name>frmMPEGInfo</name>
     <message>
         <source>MPEG Info</source>
-        <translation type="unfinished"></translation>
+        <translation>Informations MPEG</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>File Size:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taille du fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Length:</source>
-        <translation type="unfinished"></translation>
+        <translation>Durée&#xa0;:</translation>
     </message>
     <message>
         <source>Version: </source>
-        <translation type="unfinished"></translation>
+        <translation>Version&#xa0;: </translation>
     </message>
     <message>
         <source>BitRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Débit&#xa0;:</translation>
     </message>
     <message>
         <source>SampleRate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Échantillonnage&#xa0;:</translation>
     </message>
     <message>
         <source>Channel Mode:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode des canaux&#xa0;:</translation>
     </message>
     <message>
         <source>ID3v1:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3v1&#xa0;:</translation>
     </message>
     <message>
         <source>ID3v2:</source>
-        <translation type="unfinished"></translation>
+        <translation>ID3v2&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>frmMain</name>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Do you want to exit?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous quitter&#x202f;?</translation>
     </message>
     <message>
         <source>Modes</source>
-        <translation type="unfinished"></translation>
+        <translation>Modes</translation>
     </message>
     <message>
         <source>Tag Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode tags</translation>
     </message>
     <message>
         <source>File-Rename Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode renommage</translation>
     </message>
     <message>
         <source>All supported files (*.mp3 *.m3u *.m3u8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers pris en charge (*.mp3 *.m3u *.m3u8)</translation>
     </message>
     <message>
         <source>MP3 Files (*.mp3)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers MP3 (*.mp3)</translation>
     </message>
     <message>
         <source>M3U Playlists (*.m3u *.m3u8)</source>
-        <translation type="unfinished"></translation>
+        <translation>Listes de lecture M3U (*.m3u *.m3u8)</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Add MP3 File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers MP3</translation>
     </message>
     <message>
         <source>Open MP3 File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des fichiers MP3</translation>
     </message>
     <message>
         <source>Add MP3 Files From Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les fichiers MP3 d&apos;un dossier</translation>
     </message>
     <message>
         <source>Open MP3 Files From Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les fichiers MP3 d&apos;un dossier</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fichier</translation>
     </message>
     <message>
         <source>&amp;Open MP3 File(s)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ouvrir des fichiers MP3...</translation>
     </message>
     <message>
         <source>&amp;Add MP3 File(s)...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter des fichiers MP3...</translation>
     </message>
     <message>
         <source>O&amp;pen MP3 Files From Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les fichiers MP3 d&apos;un &amp;dossier...</translation>
     </message>
     <message>
         <source>A&amp;dd MP3 Files From Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;jouter les fichiers MP3 d&apos;un dossier...</translation>
     </message>
     <message>
         <source>&amp;Export MP3 List To</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter la liste MP3 en</translation>
     </message>
     <message>
         <source>&amp;TXT...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;TXT...</translation>
     </message>
     <message>
         <source>Export &amp;Covers...</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les &amp;pochettes...</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>Ed&amp;it</source>
-        <translation type="unfinished"></translation>
+        <translation>Éd&amp;ition</translation>
     </message>
     <message>
         <source>&amp;Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler la dernière opération</translation>
     </message>
     <message>
         <source>Run &amp;History...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Historique des opérations...</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options</translation>
     </message>
     <message>
         <source>T&amp;ag Substitutions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitutions des &amp;tags...</translation>
     </message>
     <message>
         <source>File-R&amp;ename Substitutions...</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitutions du &amp;renommage...</translation>
     </message>
     <message>
         <source>&amp;Settings...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Paramètres...</translation>
     </message>
     <message>
         <source>&amp;View</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Affichage</translation>
     </message>
     <message>
         <source>&amp;Tag Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode &amp;tags</translation>
     </message>
     <message>
         <source>File-&amp;Rename Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode &amp;renommage</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aid&amp;e</translation>
     </message>
     <message>
         <source>&amp;About...</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos...</translation>
     </message>
     <message>
         <source>Add MP3 Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers MP3...</translation>
     </message>
     <message>
         <source>Add MP3 Files From Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter les fichiers MP3 d&apos;un dossier...</translation>
     </message>
     <message>
         <source>Open MP3 Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir des fichiers MP3...</translation>
     </message>
     <message>
         <source>Open MP3 Files From Folder...</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les fichiers MP3 d&apos;un dossier...</translation>
     </message>
     <message>
         <source>Export Covers</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter les pochettes</translation>
     </message>
     <message>
         <source>Select the files whose covers are to be saved.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sélectionnez les fichiers dont les pochettes doivent être enregistrées.</translation>
     </message>
     <message>
         <source>Add File(s)</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter des fichiers</translation>
     </message>
     <message>
         <source>Add Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter un dossier</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>About</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Undo Last Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler la dernière opération</translation>
     </message>
 </context>
 <context>
     <name>frmRunHistory</name>
     <message>
         <source>by run %1</source>
-        <translation type="unfinished"></translation>
+        <translation>par l&apos;opération %1</translation>
     </message>
     <message>
         <source>cut short</source>
-        <translation type="unfinished"></translation>
+        <translation>interrompue</translation>
     </message>
     <message>
         <source>Run History</source>
-        <translation type="unfinished"></translation>
+        <translation>Historique des opérations</translation>
     </message>
     <message>
         <source>Kept runs</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations conservées</translation>
     </message>
     <message>
         <source>Run</source>
-        <translation type="unfinished"></translation>
+        <translation>Opération</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>Date</translation>
     </message>
     <message>
         <source>Kind</source>
-        <translation type="unfinished"></translation>
+        <translation>Type</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>Pattern</source>
-        <translation type="unfinished"></translation>
+        <translation>Modèle</translation>
     </message>
     <message>
         <source>Succeeded</source>
-        <translation type="unfinished"></translation>
+        <translation>Réussites</translation>
     </message>
     <message>
         <source>Failed</source>
-        <translation type="unfinished"></translation>
+        <translation>Échecs</translation>
     </message>
     <message>
         <source>Undone</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulée</translation>
     </message>
     <message>
         <source>Also restore the tags of files changed since</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurer aussi les tags des fichiers modifiés depuis</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler l&apos;opération</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>Later runs changed some of the same files: %1. Undoing run %2 first leaves those files as they are now. Undo run %2 anyway?</source>
-        <translation type="unfinished"></translation>
+        <translation>Des opérations ultérieures ont modifié certains des mêmes fichiers&#xa0;: %1. Annuler d&apos;abord l&apos;opération %2 laisse ces fichiers dans leur état actuel. Annuler quand même l&apos;opération %2&#x202f;?</translation>
     </message>
     <message>
         <source>Undo an older run</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler une opération plus ancienne</translation>
     </message>
 </context>
 <context>
     <name>frmSettings</name>
     <message>
         <source>Confirm tagging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer l&apos;écriture des tags</translation>
     </message>
     <message>
         <source>Confirm renaming process</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le renommage</translation>
     </message>
     <message>
         <source>Show summary after tagging process</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le résumé après l&apos;écriture des tags</translation>
     </message>
     <message>
         <source>Show summary after renaming process</source>
-        <translation type="unfinished"></translation>
+        <translation>Afficher le résumé après le renommage</translation>
     </message>
     <message>
         <source>Confirm preset deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer la suppression d&apos;un modèle enregistré</translation>
     </message>
     <message>
         <source>Confirm file(s) deletion</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer le retrait de fichiers de la liste</translation>
     </message>
     <message>
         <source>Prompt on exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmer avant de quitter</translation>
     </message>
     <message>
         <source>General</source>
-        <translation type="unfinished"></translation>
+        <translation>Général</translation>
     </message>
     <message>
         <source>Tagging</source>
-        <translation type="unfinished"></translation>
+        <translation>Tags</translation>
     </message>
     <message>
         <source>Renaming</source>
-        <translation type="unfinished"></translation>
+        <translation>Renommage</translation>
     </message>
     <message>
         <source>Dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Dialogues</translation>
     </message>
     <message>
         <source>Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres</translation>
     </message>
     <message>
         <source>Options of tag mode, file-rename mode and the dialogs</source>
-        <translation type="unfinished"></translation>
+        <translation>Options du mode tags, du mode renommage et des dialogues</translation>
     </message>
     <message>
         <source>v2.3 (Recomm.)</source>
-        <translation type="unfinished"></translation>
+        <translation>v2.3 (recomm.)</translation>
     </message>
     <message>
         <source>v2.4</source>
-        <translation type="unfinished"></translation>
+        <translation>v2.4</translation>
     </message>
     <message>
         <source>Default Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Dossier par défaut</translation>
     </message>
     <message>
         <source>(don&apos;t change)</source>
-        <translation type="unfinished"></translation>
+        <translation>(ne pas changer)</translation>
     </message>
     <message>
         <source>UPPER CASE</source>
-        <translation type="unfinished"></translation>
+        <translation>MAJUSCULES</translation>
     </message>
     <message>
         <source>lower case</source>
-        <translation type="unfinished"></translation>
+        <translation>minuscules</translation>
     </message>
     <message>
         <source>Mixed Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Majuscules Initiales</translation>
     </message>
     <message>
         <source>Use Last Opened Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>Utiliser le dernier dossier ouvert</translation>
     </message>
     <message>
         <source>Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>Annulation</translation>
     </message>
     <message>
         <source>Keep an undo journal of every run</source>
-        <translation type="unfinished"></translation>
+        <translation>Tenir un journal d&apos;annulation de chaque opération</translation>
     </message>
     <message>
         <source>Runs kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations conservées&#xa0;:</translation>
     </message>
     <message>
         <source>Megabytes kept:</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégaoctets conservés&#xa0;:</translation>
     </message>
     <message>
         <source>Runs kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Opérations conservées</translation>
     </message>
     <message>
         <source>Megabytes kept</source>
-        <translation type="unfinished"></translation>
+        <translation>Mégaoctets conservés</translation>
     </message>
     <message>
         <source>Tagging Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode tags</translation>
     </message>
     <message>
         <source>ID3v2 Version:</source>
-        <translation type="unfinished"></translation>
+        <translation>Version ID3v2&#xa0;:</translation>
     </message>
     <message>
         <source>Preset settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Paramètres des modèles</translation>
     </message>
     <message>
         <source>Change Tag Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la casse des tags</translation>
     </message>
     <message>
         <source>Enable Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer les substitutions</translation>
     </message>
     <message>
         <source>Manage Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les substitutions</translation>
     </message>
     <message>
         <source>Rename Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode renommage</translation>
     </message>
     <message>
         <source>Change Case</source>
-        <translation type="unfinished"></translation>
+        <translation>Changer la casse</translation>
     </message>
     <message>
         <source>File Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom de fichier&#xa0;:</translation>
     </message>
     <message>
         <source>Extension:</source>
-        <translation type="unfinished"></translation>
+        <translation>Extension&#xa0;:</translation>
     </message>
     <message>
         <source>Track Number Zero-Formatting</source>
-        <translation type="unfinished"></translation>
+        <translation>Zéros en tête du numéro de piste</translation>
     </message>
     <message>
         <source>Number Of Digits:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de chiffres&#xa0;:</translation>
     </message>
     <message>
         <source>Trim Diacritical Marks</source>
-        <translation type="unfinished"></translation>
+        <translation>Retirer les signes diacritiques</translation>
     </message>
     <message>
         <source>Merge Unallowed Characters (e.g., &quot;x /// y&quot; -&gt; &quot;x _ y&quot;)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fusionner les caractères interdits (p. ex. &quot;x /// y&quot; -&gt; &quot;x _ y&quot;)</translation>
     </message>
     <message>
         <source>Show Action Prompt Only When Processing More Than 1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>Ne demander confirmation que pour plus d&apos;un fichier</translation>
     </message>
     <message>
         <source>Show Summary Only When Processing More Than 1 File</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;afficher le résumé que pour plus d&apos;un fichier</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Apply</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;ppliquer</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>Pages</source>
-        <translation type="unfinished"></translation>
+        <translation>Pages</translation>
     </message>
 </context>
 <context>
     <name>frmSubstitutions</name>
     <message>
         <source>Tag Mode - Manage Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode tags - Gérer les substitutions</translation>
     </message>
     <message>
         <source>File-Rename Mode - Manage Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode renommage - Gérer les substitutions</translation>
     </message>
     <message>
         <source>Manage Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Gérer les substitutions</translation>
     </message>
     <message>
         <source>Tag Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode tags</translation>
     </message>
     <message>
         <source>File-Rename Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode renommage</translation>
     </message>
     <message>
         <source>Here you can set symbols, words or phrases you want to replace. For example, substituting &quot;_&quot; with &quot; &quot; means that MP3 files with underlines in their names will be tagged with space instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez ici les symboles, mots ou expressions à remplacer. Par exemple, remplacer &quot;_&quot; par &quot; &quot; signifie que les fichiers MP3 dont le nom contient des tirets bas recevront des tags avec des espaces à la place.</translation>
     </message>
     <message>
         <source>Here you can set symbols, words or phrases you want to replace. For example, substituting &quot;?&quot; with &quot;-&quot; means that MP3 files with tags containing question mark will be named with dash instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>Indiquez ici les symboles, mots ou expressions à remplacer. Par exemple, remplacer &quot;?&quot; par &quot;-&quot; signifie que les fichiers MP3 dont les tags contiennent un point d&apos;interrogation seront nommés avec un tiret à la place.</translation>
     </message>
     <message>
         <source>Substitutions</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitutions</translation>
     </message>
     <message>
         <source>From</source>
-        <translation type="unfinished"></translation>
+        <translation>De</translation>
     </message>
     <message>
         <source>To</source>
-        <translation type="unfinished"></translation>
+        <translation>Vers</translation>
     </message>
     <message>
         <source>&amp;Add</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Ajouter</translation>
     </message>
     <message>
         <source>&amp;Edit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Modifier</translation>
     </message>
     <message>
         <source>&amp;Remove</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Supprimer</translation>
     </message>
     <message>
         <source>&amp;Up</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;onter</translation>
     </message>
     <message>
         <source>&amp;Down</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Descendre</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
 </context>
 <context>
     <name>frmSubstitutionsAdd</name>
     <message>
         <source>Add Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter une substitution</translation>
     </message>
     <message>
         <source>Substitution</source>
-        <translation type="unfinished"></translation>
+        <translation>Substitution</translation>
     </message>
     <message>
         <source>Type the text to replace and its replacement.</source>
-        <translation type="unfinished"></translation>
+        <translation>Saisissez le texte à remplacer et son remplacement.</translation>
     </message>
     <message>
         <source>Convert:</source>
-        <translation type="unfinished"></translation>
+        <translation>Remplacer&#xa0;:</translation>
     </message>
     <message>
         <source>To:</source>
-        <translation type="unfinished"></translation>
+        <translation>Par&#xa0;:</translation>
     </message>
     <message>
         <source>Add</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajouter</translation>
     </message>
     <message>
         <source>&amp;Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>frmSummary</name>
     <message>
         <source>Details «</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails «</translation>
     </message>
     <message>
         <source>Details »</source>
-        <translation type="unfinished"></translation>
+        <translation>Détails&#xa0;»</translation>
     </message>
     <message>
         <source>Files</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers</translation>
     </message>
     <message>
         <source>&amp;Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Enregistrer le rapport</translation>
     </message>
     <message>
         <source>&amp;OK</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;OK</translation>
     </message>
     <message>
         <source>&amp;Undo</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Annuler l&apos;opération</translation>
     </message>
     <message>
         <source>Save Log</source>
-        <translation type="unfinished"></translation>
+        <translation>Enregistrer le rapport</translation>
     </message>
     <message>
         <source>All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>Tagging Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de l&apos;écriture des tags</translation>
     </message>
     <message>
         <source>Rename Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé du renommage</translation>
     </message>
     <message>
         <source>Undo Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de l&apos;annulation</translation>
     </message>
     <message>
         <source>Cover Export Summary</source>
-        <translation type="unfinished"></translation>
+        <translation>Résumé de l&apos;exportation des pochettes</translation>
     </message>
 </context>
 </TS>

@@ -16,7 +16,7 @@ export QT_QPA_PLATFORM=offscreen LORVANE_SCREENSHOTS=$shots
 # One look whatever the desktop: Qt's own style, and a screen of one scale.
 export QT_STYLE_OVERRIDE=Fusion QT_SCALE_FACTOR=1
 build/ui-tests --gtest_brief=1 \
-  --gtest_filter='ScreensTest.*:Screens.*:PanelScreens.*:PatternManager.TaggingPreview*:MainWindowScreens.*:WindowScreensTest.*'
+  --gtest_filter='ScreensTest.*:Screens.*:PanelScreens.*:PatternManager.TaggingPreview*:MainWindowScreens.*:WindowScreensTest.*:Languages/WindowLanguageTest.*/de'
 
 # Each README picture and the rendered pictures that can stand for it, the
 # best first. A name with a leading "?" may be missing.
@@ -28,6 +28,8 @@ pictures=(
   "pattern-manager.png           window-patternmanager frmPatternsTagging"
   "summary.png                   window-summary summary"
   "run-history.png               window-runhistory"
+  "main-window-german.png        de-main-window-tag-mode"
+  "rename-mode-german.png        de-main-window-rename-mode"
 )
 target=doc/screenshots
 mkdir -p "$target"

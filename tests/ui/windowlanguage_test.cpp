@@ -8,6 +8,7 @@
 #include "ui/support/textfit.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QMap>
 #include <QSet>
@@ -96,6 +97,17 @@ QStringList EnglishTexts(const QWidget& window, const TranslationFile& file)
     return found;
 }
 
+/// Keeps a picture of what was checked under the test program's "screens"
+/// folder, to be looked at: "de-main-window-tag-mode.png".
+void SavePicture(QWidget& window, const QString& language, const char* name, const QString& part)
+{
+    const QString folder = QCoreApplication::applicationDirPath() + u"/screens"_s;
+    QDir().mkpath(folder);
+    QString file = language + u'-' + QString::fromUtf8(name) + u'-' + part;
+    file.replace(u' ', u'-');
+    window.grab().save(folder + u'/' + file + u".png"_s);
+}
+
 struct Language {
     const char* code;
     QLocale locale;
@@ -146,6 +158,7 @@ TEST_P(WindowLanguageTest, EveryWindowShowsItsTextsTranslatedFittingAndWithDisti
         EveryWindowFixture fixture;
         window.open(fixture, [&](const QString& part, QWidget& shown) {
             const std::string where = std::string(window.name) + ", " + part.toStdString();
+            SavePicture(shown, code, window.name, part);
             const QStringList english = EnglishTexts(shown, file);
             EXPECT_TRUE(english.isEmpty()) << where << ", English:\n  " << english.join(u"\n  "_s).toStdString();
             const QStringList tight = TextsThatDoNotFit(shown) + ListsWithAnEmptyHeaderEnd(shown);
