@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgl-dev qt6-image-formats-plugins
   clang-14 libclang-rt-14-dev
   python3 python3-mutagen lame twolame
-  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libc-l10n
   desktop-file-utils appstream librsvg2-bin groff-base man-db
   fonts-dejavu-core
 )

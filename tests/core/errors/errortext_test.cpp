@@ -1,6 +1,11 @@
 #include "core/errors/errortext.h"
 
+#include <QFile>
+
 #include <cerrno>
+#include <clocale>
+#include <cstdlib>
+#include <cstring>
 #include <gtest/gtest.h>
 
 TEST(ErrorText, DescribesTheErrorItIsGiven)
@@ -32,4 +37,26 @@ TEST(SystemErrorMessage, HasNoClosingLineBreak)
     EXPECT_EQ(message, QStringLiteral("Permission denied"));
     errno = EACCES;
     EXPECT_TRUE(SystemErrorMessage(0).isEmpty());
+}
+
+// On a German desktop the C library speaks German (LANGUAGE applies to any
+// locale but "C"); the messages that go into result lines stay English.
+TEST(SystemErrorMessage, EnglishOnADesktopInAnotherLanguage)
+{
+    const char* const english = "No such file or directory";
+    ::setenv("LANGUAGE", "de", 1);
+    ASSERT_NE(std::setlocale(LC_ALL, "C.UTF-8"), nullptr);
+    EXPECT_STRNE(std::strerror(ENOENT), english) << "the C library's German messages (libc-l10n) are missing";
+
+    EXPECT_EQ(SystemErrorMessage(ENOENT), QString::fromLatin1(english));
+    EXPECT_EQ(ErrorText(FileError::system(ENOENT)), QStringLiteral("DLLError (No such file or directory)"));
+    // Texts the system makes elsewhere (Qt's file errors) follow once the
+    // program keeps its messages English.
+    KeepSystemMessagesEnglish();
+    QFile missing(QStringLiteral("/nonexistent/file"));
+    EXPECT_FALSE(missing.open(QIODevice::ReadOnly));
+    EXPECT_EQ(missing.errorString(), QString::fromLatin1(english));
+
+    ::unsetenv("LANGUAGE");
+    std::setlocale(LC_ALL, "C");
 }
