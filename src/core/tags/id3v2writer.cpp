@@ -245,7 +245,7 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags,
     // the run can be undone; no journal entry, no change.
     if (journal)
         if (FileError error = journal->noteTagWrite(tag.Filename(), size, oldTag,
-                                                    audioEnd < size ? QByteArrayView(last) : QByteArrayView(),
+                                                    audioEnd < size ? last : QByteArray(),
                                                     newTag, audioEnd - oldLength, id3v1))
             return error;
 
