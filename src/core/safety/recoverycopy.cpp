@@ -287,12 +287,16 @@ FileError RewriteThroughRecovery(int targetFd, const struct stat& facts, const Q
 
 FileError FinishInterruptedWrite(int targetFd, struct stat& facts, const QByteArray& targetPath)
 {
-    const QByteArray name = recoveryName(facts);
     const QByteArray folder = FolderOfPath(targetPath);
-    if (mayHoldRecoveryCopy(folder))
+    const bool besideIt = mayHoldRecoveryCopy(folder);
+    const bool inSpareFolder = !spareFolder().isEmpty() && mayHoldRecoveryCopy(spareFolder());
+    if (!besideIt && !inSpareFolder)
+        return {};
+    const QByteArray name = recoveryName(facts);
+    if (besideIt)
         if (FileError error = settleCopyOf(folder + '/' + name, targetFd, facts))
             return error;
-    if (spareFolder().isEmpty() || !mayHoldRecoveryCopy(spareFolder()))
+    if (!inSpareFolder)
         return {};
     return settleCopyOf(spareFolder() + '/' + name, targetFd, facts);
 }
