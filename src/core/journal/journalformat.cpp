@@ -12,24 +12,39 @@ const QByteArray kEntriesMagic = QByteArrayLiteral("LORVANE-JOURNAL\n");
 const QString kFormatName = QStringLiteral("lorvane-journal");
 constexpr qint64 kRecordHead = 8;  // length and CRC-32, little-endian
 
-std::array<quint32, 256> MakeCrcTable()
+using CrcTables = std::array<std::array<quint32, 256>, 8>;
+
+// Table k gives the CRC of a byte followed by k zero bytes, so that eight
+// bytes are folded in per step instead of one (the checksum is the same).
+CrcTables MakeCrcTables()
 {
-    std::array<quint32, 256> table {};
+    CrcTables tables {};
     for (quint32 i = 0; i < 256; ++i) {
         quint32 c = i;
         for (int bit = 0; bit < 8; ++bit)
             c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        table[i] = c;
+        tables[0][i] = c;
     }
-    return table;
+    for (quint32 i = 0; i < 256; ++i)
+        for (size_t k = 1; k < tables.size(); ++k)
+            tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF];
+    return tables;
 }
 
 quint32 Crc32(QByteArrayView data)
 {
-    static const std::array<quint32, 256> table = MakeCrcTable();
+    static const CrcTables t = MakeCrcTables();
+    const auto* bytes = reinterpret_cast<const quint8*>(data.data());
+    qsizetype left = data.size();
     quint32 crc = 0xFFFFFFFFu;
-    for (char byte : data)
-        crc = table[(crc ^ quint8(byte)) & 0xFF] ^ (crc >> 8);
+    for (; left >= 8; left -= 8, bytes += 8) {
+        const quint32 low = crc ^ (quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16
+                                   | quint32(bytes[3]) << 24);
+        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24]
+              ^ t[3][bytes[4]] ^ t[2][bytes[5]] ^ t[1][bytes[6]] ^ t[0][bytes[7]];
+    }
+    for (; left > 0; --left, ++bytes)
+        crc = t[0][(crc ^ *bytes) & 0xFF] ^ (crc >> 8);
     return crc ^ 0xFFFFFFFFu;
 }
 
@@ -146,28 +161,34 @@ QByteArray EntriesFileStart()
 
 QByteArray EncodeEntry(const JournalEntry& entry)
 {
-    QByteArray body;
-    PutNumber(body, quint8(entry.type), 1);
-    PutBytes(body, entry.path.toUtf8());
-    if (entry.type == JournalEntryType::TagWrite) {
-        PutNumber(body, quint64(entry.oldSize), 8);
-        PutBytes(body, entry.oldTag);
-        PutBytes(body, entry.oldId3v1);
-        PutNumber(body, quint64(entry.newSize), 8);
-        PutNumber(body, quint64(entry.newTagLength), 8);
-        PutNumber(body, quint64(entry.newId3v1Length), 8);
-        PutBytes(body, entry.newTagsHash);
-    } else if (entry.type == JournalEntryType::Move) {
-        PutBytes(body, entry.newPath.toUtf8());
-        PutNumber(body, entry.device, 8);
-        PutNumber(body, entry.inode, 8);
-        PutNumber(body, quint64(entry.size), 8);
-    }
+    const QByteArray path = entry.path.toUtf8();
+    const QByteArray newPath = entry.type == JournalEntryType::Move ? entry.newPath.toUtf8() : QByteArray();
+    // The whole record in one buffer: its head (length and CRC, filled in
+    // last), then the body.
     QByteArray record;
-    record.reserve(kRecordHead + body.size());
-    PutNumber(record, quint64(body.size()), 4);
-    PutNumber(record, Crc32(body), 4);
-    record += body;
+    record.reserve(kRecordHead + 1 + 4 + path.size() + 4 + entry.oldTag.size() + 4 + entry.oldId3v1.size() + 4
+                   + entry.newTagsHash.size() + 4 + newPath.size() + 6 * 8);
+    record.resize(kRecordHead);
+    PutNumber(record, quint8(entry.type), 1);
+    PutBytes(record, path);
+    if (entry.type == JournalEntryType::TagWrite) {
+        PutNumber(record, quint64(entry.oldSize), 8);
+        PutBytes(record, entry.oldTag);
+        PutBytes(record, entry.oldId3v1);
+        PutNumber(record, quint64(entry.newSize), 8);
+        PutNumber(record, quint64(entry.newTagLength), 8);
+        PutNumber(record, quint64(entry.newId3v1Length), 8);
+        PutBytes(record, entry.newTagsHash);
+    } else if (entry.type == JournalEntryType::Move) {
+        PutBytes(record, newPath);
+        PutNumber(record, entry.device, 8);
+        PutNumber(record, entry.inode, 8);
+        PutNumber(record, quint64(entry.size), 8);
+    }
+    const QByteArrayView body = QByteArrayView(record).sliced(kRecordHead);
+    const quint64 head = quint64(body.size()) | quint64(Crc32(body)) << 32;
+    for (int i = 0; i < kRecordHead; ++i)
+        record[i] = char(head >> (8 * i));
     return record;
 }
 

@@ -19,8 +19,11 @@ namespace {
 thread_local RunJournal* t_activeJournal = nullptr;
 
 // The header is rewritten now and then while the run goes on, so that a
-// listing of a run cut short still shows about how far it got.
+// listing of a run cut short still shows about how far it got: after so many
+// outcomes, but not more often than once a second (a fast run of many small
+// files would otherwise spend a good part of its time on it).
 constexpr qint64 kOutcomesPerHeader = 256;
+constexpr qint64 kHeaderIntervalMs = 1000;
 // Two programs starting runs at once both try the next number; the later one
 // takes the number after.
 constexpr int kIdAttempts = 100;
@@ -160,16 +163,16 @@ FileError RunJournal::append(const JournalEntry& entry)
     return {};
 }
 
-FileError RunJournal::noteTagWrite(const QString& path, qint64 oldSize, QByteArrayView oldTag,
-                                   QByteArrayView oldId3v1, QByteArrayView newTag, qint64 audioLength,
+FileError RunJournal::noteTagWrite(const QString& path, qint64 oldSize, const QByteArray& oldTag,
+                                   const QByteArray& oldId3v1, QByteArrayView newTag, qint64 audioLength,
                                    QByteArrayView newId3v1)
 {
     JournalEntry entry;
     entry.type = JournalEntryType::TagWrite;
     entry.path = path;
     entry.oldSize = oldSize;
-    entry.oldTag = oldTag.toByteArray();
-    entry.oldId3v1 = oldId3v1.toByteArray();
+    entry.oldTag = oldTag;
+    entry.oldId3v1 = oldId3v1;
     entry.newTagLength = newTag.size();
     entry.newId3v1Length = newId3v1.size();
     entry.newSize = newTag.size() + audioLength + newId3v1.size();
@@ -212,15 +215,15 @@ void RunJournal::noteOutcome(bool succeeded)
 {
     ++m_header.files;
     ++(succeeded ? m_header.succeeded : m_header.failed);
-    if (++m_outcomesSinceHeader >= kOutcomesPerHeader) {
-        m_outcomesSinceHeader = 0;
-        WriteRunHeader(m_journalFolder, m_header, false);
-    }
+    if (++m_outcomesSinceHeader >= kOutcomesPerHeader
+        && (!m_sinceHeader.isValid() || m_sinceHeader.elapsed() >= kHeaderIntervalMs))
+        writeHeader();
 }
 
 void RunJournal::writeHeader()
 {
     m_outcomesSinceHeader = 0;
+    m_sinceHeader.start();
     WriteRunHeader(m_journalFolder, m_header, false);
 }
 

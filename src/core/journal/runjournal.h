@@ -5,6 +5,7 @@
 #include "core/journal/journalsettings.h"
 
 #include <QByteArrayView>
+#include <QElapsedTimer>
 #include <QString>
 
 #include <functional>
@@ -55,8 +56,8 @@ public:
     /// Notes a rewrite of the tags of `path` before it is made: the file's
     /// size and the bytes of its old tags (as the writer read them), and what
     /// it will be: the new tag region, then the audio as it is, then the new
-    /// ID3v1 region.
-    FileError noteTagWrite(const QString& path, qint64 oldSize, QByteArrayView oldTag, QByteArrayView oldId3v1,
+    /// ID3v1 region. The old regions are kept as given (shared, not copied).
+    FileError noteTagWrite(const QString& path, qint64 oldSize, const QByteArray& oldTag, const QByteArray& oldId3v1,
                            QByteArrayView newTag, qint64 audioLength, QByteArrayView newId3v1);
     /// Notes a move before it is made, with what the file is (device, inode,
     /// size) so that it is known again.
@@ -69,7 +70,7 @@ public:
     /// Counts one file's outcome for the header.
     void noteOutcome(bool succeeded);
     /// Writes the header with the counts so far (it is also written every
-    /// so many outcomes, and at the end).
+    /// so many outcomes, at most once a second, and at the end).
     void writeHeader();
 
     /// Runs once the run has ended, with the header as written last.
@@ -87,6 +88,7 @@ private:
     RunHeader m_header;
     int m_fd = -1;
     qint64 m_outcomesSinceHeader = 0;
+    QElapsedTimer m_sinceHeader;  // since the header was last written while running
     qint64 m_entries = 0;
     std::function<void(const RunHeader&)> m_onFinished;
 };

@@ -3,6 +3,7 @@
 #include "core/text/systempath.h"
 #include "core/safety/fdio.h"
 #include "core/safety/leftovers.h"
+#include "core/safety/writegroup.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
@@ -147,6 +149,48 @@ FileError fillCopy(int fd, int targetFd, QByteArrayView head, qint64 from, qint6
     return {};
 }
 
+/// True unless a listing of `folder` shows no recovery copy, or there is no
+/// such folder (one that cannot be listed may hold one).
+bool listsRecoveryCopy(const QByteArray& folder)
+{
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return errno != ENOENT;
+    bool found = false;
+    while (const dirent* entry = ::readdir(listing))
+        if (IsRecoveryName(entry->d_name)) {
+            found = true;
+            break;
+        }
+    ::closedir(listing);
+    return found;
+}
+
+/// False when `folder` need not be searched for a copy of the file about to
+/// be written. A run lists each folder once, at its first write there,
+/// instead of looking for a copy at every file: copies left by an earlier
+/// run that was cut short are there from the start, and a copy this run
+/// makes is noted as it is made (see `createCopy`). Without a run, always true.
+bool mayHoldRecoveryCopy(const QByteArray& folder)
+{
+    WriteGroup* group = WriteGroup::active();
+    if (!group)
+        return true;
+    if (const std::optional<bool> known = group->recoveryCopiesIn(folder))
+        return *known;
+    const bool mayHoldSome = listsRecoveryCopy(folder);
+    group->noteRecoveryCopiesIn(folder, mayHoldSome);
+    return mayHoldSome;
+}
+
+/// Tells the run in progress that a copy was made at `path`: a later write
+/// there must look for it again.
+void noteCopyMade(const QByteArray& path)
+{
+    if (WriteGroup* group = WriteGroup::active())
+        group->noteRecoveryCopiesIn(FolderOfPath(path), true);
+}
+
 bool placeRefused(int error)
 {
     return error == EACCES || error == EPERM || error == EROFS;
@@ -159,6 +203,8 @@ int createCopy(const QByteArray& targetPath, const struct stat& facts, QByteArra
     const QByteArray name = recoveryName(facts);
     path = FolderOfPath(targetPath) + '/' + name;
     int fd = CreateLockedFile(path, false);
+    if (fd >= 0)
+        noteCopyMade(path);
     if (fd >= 0 || !placeRefused(errno) || spareFolder().isEmpty())
         return fd;
     const int refusal = errno;
@@ -168,6 +214,8 @@ int createCopy(const QByteArray& targetPath, const struct stat& facts, QByteArra
     }
     path = spareFolder() + '/' + name;
     fd = CreateLockedFile(path, false);
+    if (fd >= 0)
+        noteCopyMade(path);
     if (fd < 0 && errno == ENOENT)
         errno = refusal;
     return fd;
@@ -239,10 +287,16 @@ FileError RewriteThroughRecovery(int targetFd, const struct stat& facts, const Q
 
 FileError FinishInterruptedWrite(int targetFd, struct stat& facts, const QByteArray& targetPath)
 {
+    const QByteArray folder = FolderOfPath(targetPath);
+    const bool besideIt = mayHoldRecoveryCopy(folder);
+    const bool inSpareFolder = !spareFolder().isEmpty() && mayHoldRecoveryCopy(spareFolder());
+    if (!besideIt && !inSpareFolder)
+        return {};
     const QByteArray name = recoveryName(facts);
-    if (FileError error = settleCopyOf(FolderOfPath(targetPath) + '/' + name, targetFd, facts))
-        return error;
-    if (spareFolder().isEmpty())
+    if (besideIt)
+        if (FileError error = settleCopyOf(folder + '/' + name, targetFd, facts))
+            return error;
+    if (!inSpareFolder)
         return {};
     return settleCopyOf(spareFolder() + '/' + name, targetFd, facts);
 }

@@ -119,6 +119,19 @@ bool WriteGroup::firstVisitOf(const QByteArray& folder)
     return m_visitedFolders.size() > before;
 }
 
+std::optional<bool> WriteGroup::recoveryCopiesIn(const QByteArray& folder) const
+{
+    const auto known = m_recoveryCopyFolders.constFind(folder);
+    if (known == m_recoveryCopyFolders.cend())
+        return std::nullopt;
+    return *known;
+}
+
+void WriteGroup::noteRecoveryCopiesIn(const QByteArray& folder, bool mayHoldSome)
+{
+    m_recoveryCopyFolders.insert(folder, mayHoldSome);
+}
+
 void WriteGroup::settle(Entry& entry, Settlement settlement)
 {
     ::close(entry.file.fd);

@@ -4,10 +4,12 @@
 
 #include <QByteArray>
 #include <QElapsedTimer>
+#include <QHash>
 #include <QSet>
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include <sys/types.h>
@@ -103,6 +105,12 @@ public:
     /// would otherwise be looked at again and again).
     bool firstVisitOf(const QByteArray& folder);
 
+    /// What the run knows of the recovery copies in `folder` (see
+    /// `FinishInterruptedWrite`): nothing yet (empty), none there (false), or
+    /// that there may be some (true). The group only keeps what it is told.
+    std::optional<bool> recoveryCopiesIn(const QByteArray& folder) const;
+    void noteRecoveryCopiesIn(const QByteArray& folder, bool mayHoldSome);
+
     /// Flushes the pending files in parallel, then renames them in order. A
     /// file whose flush or rename fails is removed and its old file stays.
     void commit();
@@ -132,6 +140,7 @@ private:
     QElapsedTimer m_oldestPending;
     std::deque<Settlement> m_settlements;  // from ticket m_firstKept on
     QSet<QByteArray> m_visitedFolders;
+    QHash<QByteArray, bool> m_recoveryCopyFolders;
     std::vector<int> m_alsoFlush;
     qsizetype m_firstKept = 0;
 };

@@ -125,15 +125,29 @@ QByteArray NewFrameData(FrameKind kind, const QString& value, int majorVersion)
 
 } // namespace
 
+namespace {
+
+// A frame appended to `out` as `RenderFrame` gives it.
+void AppendFrame(QByteArray& out, QByteArrayView id, QByteArrayView data, int majorVersion, quint8 statusFlags = 0,
+                 quint8 formatFlags = 0)
+{
+    char header[10] = {};
+    std::copy_n(id.data(), std::min<qsizetype>(id.size(), 4), header);
+    putSize(header + 4, quint32(data.size()), majorVersion);
+    header[8] = char(statusFlags);
+    header[9] = char(formatFlags);
+    out.append(header, sizeof header);
+    out.append(data);
+}
+
+} // namespace
+
 QByteArray RenderFrame(QByteArrayView id, QByteArrayView data, int majorVersion, quint8 statusFlags,
                        quint8 formatFlags)
 {
-    QByteArray frame(10, '\0');
-    std::copy_n(id.data(), std::min<qsizetype>(id.size(), 4), frame.data());
-    putSize(frame.data() + 4, quint32(data.size()), majorVersion);
-    frame[8] = char(statusFlags);
-    frame[9] = char(formatFlags);
-    frame += data;
+    QByteArray frame;
+    frame.reserve(10 + data.size());
+    AppendFrame(frame, id, data, majorVersion, statusFlags, formatFlags);
     return frame;
 }
 
@@ -142,9 +156,15 @@ QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameSto
 {
     const OldFieldFrames old(oldFrames);
     QByteArray frames;
+    // Room for the old frames and a few new ones: the tag is built without
+    // growing it again and again.
+    qsizetype oldBytes = 0;
+    for (const StoredFrame& frame : oldFrames)
+        oldBytes += 10 + frame.data.size();
+    frames.reserve(oldBytes + 1024);
     auto append = [&](const StoredFrame& frame) {
         if (!frame.id.isEmpty())
-            frames += RenderFrame(frame.id, frame.data, majorVersion, frame.statusFlags, frame.formatFlags);
+            AppendFrame(frames, frame.id, frame.data, majorVersion, frame.statusFlags, frame.formatFlags);
     };
     for (const TagFieldRow* row : kFieldsInWriteOrder) {
         const QString& value = tag.*row->member;
@@ -158,8 +178,8 @@ QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameSto
                     append(CarriedFrameFor(frame, majorVersion));
             }
         } else if (!isBlank(value)) {
-            frames += RenderFrame(NewFrameId(row->frames, majorVersion),
-                                  NewFrameData(row->frames.kind, value, majorVersion), majorVersion);
+            AppendFrame(frames, NewFrameId(row->frames, majorVersion),
+                        NewFrameData(row->frames.kind, value, majorVersion), majorVersion);
         }
     }
     const FrameStore others = dropOthers ? FrameStore() : old.framesOf(nullptr);
@@ -197,7 +217,7 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags,
 
     // Most tags fit in the first 4 KB: one read serves the header and the
     // frames; a larger tag reads the rest.
-    QByteArray oldTag(std::max<qint64>(10, std::min<qint64>(kFirstRead, size)), '\0');
+    QByteArray oldTag(std::max<qint64>(10, std::min<qint64>(kFirstRead, size)), Qt::Uninitialized);
     if (FileError error = file.readAt(0, oldTag.data(), oldTag.size()))
         return error;
     // A tag that claims more than the file holds ends with the file; one
@@ -226,7 +246,7 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags,
     qint64 audioEnd = size;
     QByteArray last;
     if (size - 128 >= oldLength) {
-        last = QByteArray(128, '\0');
+        last = QByteArray(128, Qt::Uninitialized);
         if (FileError error = file.readAt(size - 128, last.data(), last.size()))
             return error;
         if (HasID3v1Tag(last, size))
@@ -245,7 +265,7 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags,
     // the run can be undone; no journal entry, no change.
     if (journal)
         if (FileError error = journal->noteTagWrite(tag.Filename(), size, oldTag,
-                                                    audioEnd < size ? QByteArrayView(last) : QByteArrayView(),
+                                                    audioEnd < size ? last : QByteArray(),
                                                     newTag, audioEnd - oldLength, id3v1))
             return error;
 

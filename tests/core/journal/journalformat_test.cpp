@@ -56,7 +56,45 @@ QByteArray Encoded(const std::vector<JournalEntry>& entries)
     return data;
 }
 
+/// CRC-32 as zlib and PNG compute it, one bit at a time.
+quint32 ReferenceCrc32(QByteArrayView data)
+{
+    quint32 crc = 0xFFFFFFFFu;
+    for (char byte : data) {
+        crc ^= quint8(byte);
+        for (int bit = 0; bit < 8; ++bit)
+            crc = (crc & 1) ? 0xEDB88320u ^ (crc >> 1) : crc >> 1;
+    }
+    return ~crc;
+}
+
+quint32 LittleEndian32(QByteArrayView bytes)
+{
+    quint32 value = 0;
+    for (int i = 3; i >= 0; --i)
+        value = value << 8 | quint8(bytes[i]);
+    return value;
+}
+
 } // namespace
+
+TEST(JournalFormat, ARecordHoldsItsBodysLengthAndStandardCrc32)
+{
+    // Journals written earlier must stay readable: the checksum is plain
+    // CRC-32 whatever the body's length.
+    EXPECT_EQ(ReferenceCrc32("123456789"), 0xCBF43926u);
+    for (int tagBytes : {0, 1, 7, 8, 9, 63, 1000, 4097}) {
+        SCOPED_TRACE(tagBytes);
+        JournalEntry entry = TagWrite();
+        entry.oldTag.clear();
+        for (int i = 0; i < tagBytes; ++i)
+            entry.oldTag += char(i * 37 + i / 256);
+        const QByteArray record = EncodeEntry(entry);
+        const QByteArrayView body = QByteArrayView(record).sliced(8);
+        EXPECT_EQ(LittleEndian32(QByteArrayView(record).first(4)), quint32(body.size()));
+        EXPECT_EQ(LittleEndian32(QByteArrayView(record).sliced(4, 4)), ReferenceCrc32(body));
+    }
+}
 
 TEST(JournalFormat, EntriesReadBackAsWritten)
 {

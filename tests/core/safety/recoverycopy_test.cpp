@@ -5,6 +5,7 @@
 // write holds makes another write of the file wait its turn (an error).
 #include "core/filelist/folderlisting.h"
 #include "core/safety/recoverycopy.h"
+#include "core/safety/writegroup.h"
 #include "core/tags/filewriting.h"
 
 #include "support/mp3builder.h"
@@ -24,9 +25,9 @@ namespace {
 
 const QByteArray kOld = QByteArray(3000, 'a') + QByteArray(3000, 'b');
 
-enum class Finisher { LoadOfTheFolder, WriteOfTheFile };
+enum class Finisher { LoadOfTheFolder, WriteOfTheFile, WriteInARun };
 
-class RecoveryCopy : public ::testing::TestWithParam<Finisher> {
+class RecoveryFolder : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -46,16 +47,26 @@ protected:
                                 .arg(quint64(facts.st_ino), 0, 16);
     }
 
-    void finish()
+    /// Leaves a complete copy whose write was cut short: the file is given
+    /// read-only, so the copy is made and complete and the rewrite in place
+    /// then fails, as a run killed at that moment leaves it.
+    void leaveCompleteCopy()
     {
-        if (GetParam() == Finisher::LoadOfTheFolder) {
-            FolderListing listing;
-            ASSERT_TRUE(ListFolder(m_folder, listing));
-            EXPECT_EQ(listing.files, QStringList{QStringLiteral("song.mp3")});
-        } else {
-            WritableFile file;
-            ASSERT_TRUE(file.open(m_path).ok());
-        }
+        const int readOnly = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
+        ASSERT_GE(readOnly, 0);
+        struct stat facts {};
+        ASSERT_EQ(::fstat(readOnly, &facts), 0);
+        EXPECT_FALSE(
+            RewriteThroughRecovery(readOnly, facts, QFile::encodeName(m_path), "HEAD", 1000, 6000, "TAIL").ok());
+        ::close(readOnly);
+        ASSERT_TRUE(QFile::exists(m_copy));
+        ASSERT_EQ(Mp3Builder::ReadFile(m_path), kOld);
+    }
+
+    void openForWriting()
+    {
+        WritableFile file;
+        ASSERT_TRUE(file.open(m_path).ok());
     }
 
     QStringList entries() const { return QDir(m_folder).entryList(QDir::Files | QDir::Hidden); }
@@ -66,19 +77,28 @@ protected:
     QString m_copy;
 };
 
+class RecoveryCopy : public RecoveryFolder, public ::testing::WithParamInterface<Finisher> {
+protected:
+    void finish()
+    {
+        if (GetParam() == Finisher::LoadOfTheFolder) {
+            FolderListing listing;
+            ASSERT_TRUE(ListFolder(m_folder, listing));
+            EXPECT_EQ(listing.files, QStringList{QStringLiteral("song.mp3")});
+        } else if (GetParam() == Finisher::WriteInARun) {
+            // A run looks for copies once per folder, at its first write there.
+            WriteGroup run;
+            WriteGroup::Scope joined(run);
+            openForWriting();
+        } else {
+            openForWriting();
+        }
+    }
+};
+
 TEST_P(RecoveryCopy, ACompleteCopyFinishesTheWrite)
 {
-    // The file is given read-only: the copy is made and complete, the
-    // rewrite in place then fails, as a run killed at that moment leaves it.
-    const int readOnly = ::open(QFile::encodeName(m_path).constData(), O_RDONLY | O_CLOEXEC);
-    ASSERT_GE(readOnly, 0);
-    struct stat facts {};
-    ASSERT_EQ(::fstat(readOnly, &facts), 0);
-    EXPECT_FALSE(RewriteThroughRecovery(readOnly, facts, QFile::encodeName(m_path), "HEAD", 1000, 6000, "TAIL").ok());
-    ::close(readOnly);
-    ASSERT_TRUE(QFile::exists(m_copy));
-    ASSERT_EQ(Mp3Builder::ReadFile(m_path), kOld);
-
+    leaveCompleteCopy();
     finish();
     const QByteArray expected = "HEAD" + kOld.mid(1000) + "TAIL";
     EXPECT_EQ(Mp3Builder::ReadFile(m_path), expected);
@@ -96,7 +116,20 @@ TEST_P(RecoveryCopy, ACopyCutShortIsRemovedAndTheFileStays)
 }
 
 INSTANTIATE_TEST_SUITE_P(Finishers, RecoveryCopy,
-                         ::testing::Values(Finisher::LoadOfTheFolder, Finisher::WriteOfTheFile));
+                         ::testing::Values(Finisher::LoadOfTheFolder, Finisher::WriteOfTheFile,
+                                           Finisher::WriteInARun));
+
+TEST_F(RecoveryFolder, ACopyTheRunLeftAfterItsFirstWriteThereIsFinishedByItsNextWrite)
+{
+    WriteGroup run;
+    WriteGroup::Scope joined(run);
+    openForWriting();  // the folder held no copy then
+    leaveCompleteCopy();
+    openForWriting();
+    const QByteArray expected = "HEAD" + kOld.mid(1000) + "TAIL";
+    EXPECT_EQ(Mp3Builder::ReadFile(m_path), expected);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("song.mp3")});
+}
 
 TEST(RecoveryCopyInUse, AnotherWriteOfTheFileIsRefused)
 {
