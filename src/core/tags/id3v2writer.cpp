@@ -123,10 +123,6 @@ QByteArray NewFrameData(FrameKind kind, const QString& value, int majorVersion)
     return TextFrameData(value, majorVersion);
 }
 
-} // namespace
-
-namespace {
-
 // A frame appended to `out` as `RenderFrame` gives it.
 void AppendFrame(QByteArray& out, QByteArrayView id, QByteArrayView data, int majorVersion, quint8 statusFlags = 0,
                  quint8 formatFlags = 0)
