@@ -89,10 +89,11 @@ private:
 } // namespace
 
 bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const CliFileAdded& added,
-                  LoadReport* report)
+                  LoadReport* report, bool readTags)
 {
     const QStringList decodable = decodablePaths(paths);
     FileLoader loader(collection);
+    loader.setReadTags(readTags);
     {
         ProgressLine progress;
         if (progress.shown() || added) {

@@ -17,9 +17,11 @@
 ///
 /// A path given as an argument that is not valid UTF-8 (see
 /// `NoteUndecodableArguments`) is skipped with a warning that says so.
+/// Without `readTags` the files join with their paths only (see
+/// `FileLoader::setReadTags`).
 using CliFileAdded = std::function<void(const clsID3& tags)>;
 bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const CliFileAdded& added = {},
-                  LoadReport* report = nullptr);
+                  LoadReport* report = nullptr, bool readTags = true);
 
 /// `LoadCliPaths` for a command that only passes each file on: `each` sees
 /// every new file's tag object in load order, which is dropped afterwards

@@ -150,9 +150,11 @@ int runTag(const QStringList& arguments)
     if (!parseRequest(arguments, request, status))
         return status;
 
+    // Nothing is shown before the writes: each file's tags are read at its
+    // write, through the write's own open, not once more by a load.
     clsCollection collection;
     LoadReport report;
-    const bool loadedAll = LoadCliPaths(request.paths, collection, {}, &report);
+    const bool loadedAll = LoadCliPaths(request.paths, collection, {}, &report, false);
     if (!request.logPath.isEmpty())
         if (const QString refusal = OutputRefusal(request.logPath, collection, report); !refusal.isEmpty())
             return UsageError(QStringLiteral("tag: --log %1").arg(refusal));
@@ -164,7 +166,7 @@ int runTag(const QStringList& arguments)
         journalError ? RefusedForJournal(journalError)
                      : TagRunOperation(collection,
                                        {request.settings, request.pattern, [manual] { return manual; },
-                                        std::move(request.cover)},
+                                        std::move(request.cover), true},
                                        std::move(journal));
     return RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath, loadedAll);
 }

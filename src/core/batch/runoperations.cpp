@@ -28,12 +28,15 @@ BatchRun::PathOf CollectionPathOf(const clsCollection& collection)
 }
 
 FileOutcome TagItem(clsCollection& collection, const QString& key, const ManualValues& manual,
-                    const QString& pattern, const TaggingSettings& settings, const CoverChange& cover)
+                    const QString& pattern, const TaggingSettings& settings, const CoverChange& cover,
+                    bool readTagsAtWrite)
 {
     clsID3* tag = collection.item(key);
     if (!tag)
         return NotInList(key);
-    return TagOneFile(*tag, manual, pattern, TagOneFileSwitches::tagRun(), settings, cover);
+    TagOneFileSwitches switches = TagOneFileSwitches::tagRun();
+    switches.readTagsAtWrite = readTagsAtWrite;
+    return TagOneFile(*tag, manual, pattern, switches, settings, cover);
 }
 
 FileOutcome RenameItem(clsCollection& collection, const QString& key, const QString& pattern,
@@ -54,7 +57,7 @@ BatchRun::Operation TagRunOperation(clsCollection& collection, TagRunSnapshot sn
     auto run = std::make_shared<const TagRunSnapshot>(std::move(snapshot));
     return Journaled([&collection, run](const QString& key) {
         const ManualValues manual = run->manualValues ? run->manualValues() : DefaultManualValues();
-        return TagItem(collection, key, manual, run->pattern, run->settings, run->cover);
+        return TagItem(collection, key, manual, run->pattern, run->settings, run->cover, run->tagsReadAtWrite);
     }, std::move(journal));
 }
 

@@ -37,6 +37,9 @@ struct TagRunSnapshot {
     QString pattern;
     std::function<ManualValues()> manualValues;
     CoverChange cover = {};
+    /// The list was loaded without the files' tags: each file's tags are
+    /// read at its write, through the same open (see `TagOneFileSwitches`).
+    bool tagsReadAtWrite = false;
 };
 
 /// What a rename run needs besides the list: the settings read once for the
@@ -46,10 +49,12 @@ struct RenameRunSnapshot {
     QString pattern;
 };
 
-/// Tags the file of `key` (see `TagOneFile`); a key the collection no longer
-/// holds fails with `kNotInListMessage` and the key as its path.
+/// Tags the file of `key` (see `TagOneFile`, with the switches of a tag run
+/// and `readTagsAtWrite`); a key the collection no longer holds fails with
+/// `kNotInListMessage` and the key as its path.
 FileOutcome TagItem(clsCollection& collection, const QString& key, const ManualValues& manual,
-                    const QString& pattern, const TaggingSettings& settings, const CoverChange& cover = {});
+                    const QString& pattern, const TaggingSettings& settings, const CoverChange& cover = {},
+                    bool readTagsAtWrite = false);
 
 /// Renames the file of `key` (see `RenameOneFile`) and tells the collection
 /// when its path changed, so that later loads see the file under its new

@@ -118,6 +118,12 @@ void FileLoader::queueMp3(const QString& cleanPath)
         ++m_report.duplicates;
         return;
     }
+    if (!m_readTags) {
+        auto unread = std::make_unique<clsID3>();
+        unread->setFilenameUnread(cleanPath);
+        file(std::move(unread));
+        return;
+    }
     if (m_readAhead.full()) {
         fileOldest();
         if (m_report.stopped)
@@ -133,6 +139,11 @@ void FileLoader::fileOldest()
         return;
     std::unique_ptr<clsID3> read = m_readAhead.takeOldest(m_readPictureFacts ? &m_picture : nullptr);
     m_queuedPaths.remove(read->Filename());
+    file(std::move(read));
+}
+
+void FileLoader::file(std::unique_ptr<clsID3> read)
+{
     if (m_passOn) {
         passOn(std::move(read));
         return;

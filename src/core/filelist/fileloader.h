@@ -70,6 +70,10 @@ public:
         m_readPictureFacts = read;
         m_readAhead.setReadPictureFacts(read);
     }
+    /// Off: each file joins with its path only, its tags unread (the tag
+    /// object's fields stay empty), for a run that reads each file's tags at
+    /// its own open. On by default; set before loading.
+    void setReadTags(bool read) { m_readTags = read; }
     /// During the added or pass-on callback: the picture facts of the file
     /// it is called with, when they are read (else unknown facts).
     const PictureFacts& pictureFacts() const { return m_picture; }
@@ -98,6 +102,8 @@ private:
     bool stopRequested();
     void queueMp3(const QString& cleanPath);
     void fileOldest();
+    /// Files `read` in the collection, or passes it on, in load order.
+    void file(std::unique_ptr<clsID3> read);
     void passOn(std::unique_ptr<clsID3> read);
     bool loaded(const QString& cleanPath) const;
     /// Files every file read ahead, unless the load is stopped first.
@@ -115,6 +121,7 @@ private:
     LoadReport m_report;
     TagReadAhead m_readAhead;
     bool m_readPictureFacts = false;
+    bool m_readTags = true;
     PictureFacts m_picture;
     QSet<QString> m_queuedPaths;  // read ahead, not yet filed
 };

@@ -41,18 +41,32 @@ void applyManualStep(clsID3& tag, const ManualValues& manual, const TagOneFileSw
     }
 }
 
-FileOutcome tagAndWrite(clsID3& tag, const ManualValues& manual, const QString& pattern,
-                        const TagOneFileSwitches& switches, const TaggingSettings& settings,
-                        const CoverChange& cover)
+void editFields(clsID3& tag, const ManualValues& manual, const QString& pattern,
+                const TagOneFileSwitches& switches, const TaggingSettings& settings)
 {
     applyManualStep(tag, manual, switches, settings);
     if (settings.getTagsFromPath && switches.takeTagsFromPath)
         TagsFromPath(tag, tag.Filename(), pattern, settings);
-    if (switches.previewOnly)
-        return FileOutcome();
+}
 
+FileOutcome tagAndWrite(clsID3& tag, const ManualValues& manual, const QString& pattern,
+                        const TagOneFileSwitches& switches, const TaggingSettings& settings,
+                        const CoverChange& cover)
+{
+    const auto edit = [&](clsID3& fields) { editFields(fields, manual, pattern, switches, settings); };
+    if (switches.previewOnly) {
+        edit(tag);
+        return FileOutcome();
+    }
     FileError failure;
-    if (tag.UpdateID3Tags(settings.id3v2Revision, settings.eraseExistingTags, &failure, cover))
+    bool written = false;
+    if (switches.readTagsAtWrite) {
+        written = tag.ReadAndUpdateID3Tags(edit, settings.id3v2Revision, settings.eraseExistingTags, &failure, cover);
+    } else {
+        edit(tag);
+        written = tag.UpdateID3Tags(settings.id3v2Revision, settings.eraseExistingTags, &failure, cover);
+    }
+    if (written)
         return FileOutcome::success(tag.Filename(), kTaggedMessage);
     return FileOutcome::failure(tag.Filename(), ErrorText(failure));
 }

@@ -33,6 +33,10 @@ struct TagOneFileSwitches {
     bool applyManualValues = true;        ///< the manual values take part
     bool takeTagsFromPath = true;         ///< the path step may run (when the setting is on)
     bool followManualEditSetting = true;  ///< the manual-edit setting may empty every field
+    /// The tag object holds only its path: its tags are read through the
+    /// write's own open, just before the fields are set (a list loaded
+    /// without its tags, for a run that shows none of them).
+    bool readTagsAtWrite = false;
 
     /// A tag run: manual values, path step, write.
     static TagOneFileSwitches tagRun() { return {}; }
@@ -49,7 +53,7 @@ struct TagOneFileSwitches {
 /// file's path, success, "File tagged successfully." or the error's text),
 /// or in preview mode, where nothing is written, an empty outcome (no path,
 /// no message). The fields keep their new values in memory whether or not
-/// the write succeeds. `cover` is written with the tags (a preview ignores it).
+/// the write succeeds (with `readTagsAtWrite`: once the file was read). `cover` is written with the tags (a preview ignores it).
 FileOutcome TagOneFile(clsID3& tag, const ManualValues& manual, const QString& pattern,
                    const TagOneFileSwitches& switches, const TaggingSettings& settings,
                    const CoverChange& cover = {});

@@ -38,10 +38,24 @@ void clsID3::GetID3Tags(PictureFacts* picture)
 
 bool clsID3::UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure, const CoverChange& cover)
 {
+    // Both tags in one open: the ID3v1 tag at the end, the ID3v2 tag at the start.
+    return updateThrough([&] { return WriteTags(*this, ID3v2Revision == 0 ? 3 : 4, ClearExistingTags, cover); },
+                         failure);
+}
+
+bool clsID3::ReadAndUpdateID3Tags(const FieldEdit& edit, int ID3v2Revision, bool ClearExistingTags,
+                                  FileError* failure, const CoverChange& cover)
+{
+    return updateThrough(
+        [&] { return ReadEditWriteTags(*this, edit, ID3v2Revision == 0 ? 3 : 4, ClearExistingTags, cover); },
+        failure);
+}
+
+bool clsID3::updateThrough(const std::function<FileError()>& write, FileError* failure)
+{
     WriteGroup* group = WriteGroup::active();
     const qsizetype firstTicket = group ? group->issued() : 0;
-    // Both tags in one open: the ID3v1 tag at the end, the ID3v2 tag at the start.
-    const FileError error = WriteTags(*this, ID3v2Revision == 0 ? 3 : 4, ClearExistingTags, cover);
+    const FileError error = write();
     // The new file may wait in the group; should the run be stopped before
     // it replaces the old one, the file counts as not started, and the
     // fields show its old tags again.

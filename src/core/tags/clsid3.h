@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 
 /// The tag object of one MP3 file: its path, the eleven tag fields read from
@@ -22,6 +23,8 @@ public:
     const QString& Filename() const { return m_filename; }
     /// Stores the path, then reads the file's tags (`GetID3Tags`, `picture` as there).
     void setFilename(const QString& path, PictureFacts* picture = nullptr);
+    /// Stores the path and reads nothing: the fields stay as they are.
+    void setFilenameUnread(const QString& path) { m_filename = path; }
 
     /// Reads ID3v1, then ID3v2 over it. A file without tags or that cannot be
     /// opened leaves the fields as they were. `picture`, when given, gets the
@@ -38,6 +41,12 @@ public:
     /// sets or removes the front cover (the object keeps no picture).
     bool UpdateID3Tags(int ID3v2Revision, bool ClearExistingTags, FileError* failure = nullptr,
                        const CoverChange& cover = {});
+    /// `UpdateID3Tags` for an object whose tags were never read: reads them
+    /// through the write's own open, lets `edit` change the fields, then
+    /// writes them. One open and one read of the tag instead of two.
+    using FieldEdit = std::function<void(clsID3&)>;
+    bool ReadAndUpdateID3Tags(const FieldEdit& edit, int ID3v2Revision, bool ClearExistingTags,
+                              FileError* failure = nullptr, const CoverChange& cover = {});
 
     /// Reads the stream facts; false when no frame was found.
     bool ReadMPEGInfo();
@@ -64,6 +73,8 @@ public:
     static int GetGenreIndex(const QString& GenreName);
 
 private:
+    bool updateThrough(const std::function<FileError()>& write, FileError* failure);
+
     // Stream facts made by the first `ReadMPEGInfo`: most objects of a
     // large list never have them read, and need not carry room for them. A
     // copy of the tag object gets its own copy of them.

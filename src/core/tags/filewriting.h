@@ -36,6 +36,8 @@ public:
     void close();
 
     qint64 size() const { return m_size; }
+    /// The open file, for reading it through a `TagFileReader`; -1 when closed.
+    int descriptor() const { return m_fd; }
     /// The file's own path: the target when the path named a symbolic link.
     const QByteArray& targetPath() const { return m_target; }
 

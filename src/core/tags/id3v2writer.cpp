@@ -7,8 +7,10 @@
 #include "core/tags/id3v2extent.h"
 #include "core/tags/id3v2fieldframes.h"
 #include "core/tags/id3v2frameconvert.h"
+#include "core/tags/id3v2reader.h"
 #include "core/tags/id3v2size.h"
 #include "core/tags/tagfields.h"
+#include "core/tags/tagfilereader.h"
 
 namespace {
 
@@ -204,18 +206,34 @@ QByteArray BuildID3v2Tag(QByteArrayView frames, int majorVersion, qint64 length)
     return tag;
 }
 
-FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags, const CoverChange& cover)
+namespace {
+
+// The file's last bytes as `ReadFileTags` wants them: its ID3v1 tag and
+// the footer before it.
+QByteArray ReadTail(const TagFileReader& file)
 {
-    WritableFile file;
-    if (FileError error = file.open(tag.Filename()))
-        return error;
+    const qint64 size = std::min<qint64>(file.size(), TagTailSize);
+    QByteArray tail(size, Qt::Uninitialized);
+    file.readAt(file.size() - size, tail.data(), size);
+    return tail;
+}
+
+FileError ReadFailure(const TagFileReader& file)
+{
+    return file.error() ? FileError::system(file.error()) : FileError();
+}
+
+// Writes the fields into `file`, whose start and `tail` are read through
+// `reader`: the first 4 KB were read once, for the fields or here.
+FileError WriteOpenFile(WritableFile& file, const TagFileReader& reader, QByteArrayView tail, const clsID3& tag,
+                        int majorVersion, bool clearExistingTags, const CoverChange& cover)
+{
     const qint64 size = file.size();
 
     // Most tags fit in the first 4 KB: one read serves the header and the
     // frames; a larger tag reads the rest.
     QByteArray oldTag(std::max<qint64>(10, std::min<qint64>(kFirstRead, size)), Qt::Uninitialized);
-    if (FileError error = file.readAt(0, oldTag.data(), oldTag.size()))
-        return error;
+    reader.readAt(0, oldTag.data(), oldTag.size());
     // A tag that claims more than the file holds ends with the file; one
     // that claims more than its frames and padding use ends where they do,
     // and what follows (often the audio itself) is kept as it is.
@@ -223,11 +241,12 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags,
     if (extent > oldTag.size()) {
         const qint64 readSoFar = oldTag.size();
         oldTag.resize(extent);
-        if (FileError error = file.readAt(readSoFar, oldTag.data() + readSoFar, extent - readSoFar))
-            return error;
+        reader.readAt(readSoFar, oldTag.data() + readSoFar, extent - readSoFar);
     } else {
         oldTag.truncate(extent);
     }
+    if (FileError error = ReadFailure(reader))
+        return error;
     const qint64 oldLength = ID3v2TagEnd(oldTag);
     oldTag.truncate(oldLength);
 
@@ -241,10 +260,8 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags,
     // The ID3v1 tag is the last 128 bytes only when they lie after the ID3v2 tag.
     qint64 audioEnd = size;
     QByteArray last;
-    if (size - 128 >= oldLength) {
-        last = QByteArray(128, Qt::Uninitialized);
-        if (FileError error = file.readAt(size - 128, last.data(), last.size()))
-            return error;
+    if (size - 128 >= oldLength && tail.size() >= 128) {
+        last = tail.last(128).toByteArray();
         if (HasID3v1Tag(last, size))
             audioEnd = size - 128;
     }
@@ -268,4 +285,32 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags,
     if (newLength == oldLength)
         return file.writeTwoRegions(newTag, audioEnd, id3v1);
     return file.replaceContent(newTag, oldLength, audioEnd, id3v1);
+}
+
+} // namespace
+
+FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags, const CoverChange& cover)
+{
+    WritableFile file;
+    if (FileError error = file.open(tag.Filename()))
+        return error;
+    const TagFileReader reader(file.descriptor(), file.size());
+    const QByteArray tail = ReadTail(reader);
+    return WriteOpenFile(file, reader, tail, tag, majorVersion, clearExistingTags, cover);
+}
+
+FileError ReadEditWriteTags(clsID3& tag, const std::function<void(clsID3&)>& edit, int majorVersion,
+                            bool clearExistingTags, const CoverChange& cover)
+{
+    WritableFile file;
+    if (FileError error = file.open(tag.Filename()))
+        return error;
+    const TagFileReader reader(file.descriptor(), file.size());
+    const QByteArray tail = ReadTail(reader);
+    ReadFileTags(reader, tail, tag);
+    // Fields read short would be written back short: no write then.
+    if (FileError error = ReadFailure(reader))
+        return error;
+    edit(tag);
+    return WriteOpenFile(file, reader, tail, tag, majorVersion, clearExistingTags, cover);
 }

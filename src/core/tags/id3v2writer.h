@@ -8,6 +8,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <functional>
+
 class clsID3;
 
 /// The text of the genre frame: "(17)Rock" for a genre of the list (the
@@ -64,3 +66,10 @@ QByteArray BuildID3v2Tag(QByteArrayView frames, int majorVersion, qint64 length)
 /// `WritableFile::replaceContent`). The audio between the tags is never
 /// changed. `cover` sets or removes the front cover (see `RenderID3v2Frames`).
 FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags, const CoverChange& cover = {});
+
+/// `WriteTags` for a tag object that holds only its path: the file's tags
+/// are read into its fields through the same open (see `ReadFileTags`),
+/// `edit` changes them, and they are written. The file is opened once and
+/// its first 4 KB read once. A read that fails writes nothing.
+FileError ReadEditWriteTags(clsID3& tag, const std::function<void(clsID3&)>& edit, int majorVersion,
+                            bool clearExistingTags, const CoverChange& cover = {});

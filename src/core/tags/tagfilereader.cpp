@@ -38,7 +38,7 @@ TagFileReader::TagFileReader(const QString& path)
 
 TagFileReader::~TagFileReader()
 {
-    if (m_fd >= 0)
+    if (m_fd >= 0 && m_ownsFd)
         ::close(m_fd);
 }
 

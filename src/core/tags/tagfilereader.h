@@ -11,6 +11,9 @@
 class TagFileReader {
 public:
     explicit TagFileReader(const QString& path);
+    /// Reads through `fd`, a regular file of `size` bytes opened elsewhere
+    /// (for writing too), which stays open when the reader goes.
+    TagFileReader(int fd, qint64 size) : m_fd(fd), m_size(size), m_ownsFd(false) {}
     ~TagFileReader();
     TagFileReader(const TagFileReader&) = delete;
     TagFileReader& operator=(const TagFileReader&) = delete;
@@ -38,6 +41,7 @@ private:
 
     int m_fd = -1;
     qint64 m_size = 0;
+    bool m_ownsFd = true;
     mutable int m_error = 0;
     mutable qint64 m_headRead = -1;  // bytes in m_head; -1: not read yet
     mutable std::array<char, kHeadBytes> m_head;
