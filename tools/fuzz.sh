@@ -6,6 +6,7 @@
 #   tools/fuzz.sh fuzz_ini                   one target
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/compiler-cache.sh
 seconds=${FUZZ_SECONDS:-600}
 [ -f build-fuzz/build.ninja ] || cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++-14 -DLORVANE_FUZZ=ON >/dev/null

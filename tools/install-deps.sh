@@ -4,7 +4,7 @@
 set -euo pipefail
 
 packages=(
-  cmake ninja-build g++ libgtest-dev libgmock-dev libbenchmark-dev
+  cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-image-formats-plugins
   clang-14 libclang-rt-14-dev
   python3 python3-mutagen lame twolame

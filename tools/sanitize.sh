@@ -3,6 +3,7 @@
 # into build-asan/ and runs every test there, GUI tests included.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source tools/compiler-cache.sh
 [ -f build-asan/build.ninja ] || cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DLORVANE_SANITIZE=ON >/dev/null
 cmake --build build-asan
