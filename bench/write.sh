@@ -1,9 +1,11 @@
 #!/usr/bin/env bash
 # bench/write.sh [N] [RUNS]: in-place title writes (the tag fits its padding)
 # and growing comment writes (a 2000-character comment) on N (default 10,000)
-# files, each run on a fresh copy of the corpus, lorvane-cli tag against the
-# floor writer. Warm page cache. A growing write flushes the new file's data
-# before its rename, so the floor is given both without and with that flush.
+# files, lorvane-cli tag against the floor writer, warm page cache. The
+# in-place programs take turns on one copy (2 x RUNS + 1 rounds, see
+# interleave.py); each growing run gets a fresh copy of the corpus. A growing
+# write flushes the new file's data before its rename, so the floor is given
+# both without and with that flush.
 # TAGLIB_WRITE=path adds a TagLib writer (taglib_write of the peer harness,
 # "title|comment PATH...") to both; ONLY=inplace or ONLY=growing runs one half.
 #   bash bench/write.sh 10000 3
@@ -22,13 +24,21 @@ taglib() {  # taglib MODE: the TagLib line, when a TagLib writer was given
 }
 
 if [ "${ONLY:-inplace}" = inplace ]; then
-floor=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" build/bench/floor_write inplace "$work")
-cli=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" "$CLI" tag --settings "$SETTINGS" --title "New title" "$work")
-echo "in-place, $n files"
-echo "  floor:        $floor"
-echo "  lorvane-cli:  $cli"
-echo "  ratio:        $(ratio "$cli" "$floor")"
-taglib title
+# The same title written again and again changes nothing after the first
+# round: the programs take turns on one copy, round by round, so that a
+# machine that slows down slows them alike.
+rm -rf "$work"
+cp -a "$source_tree" "$work"
+commands=(build/bench/floor_write inplace "$work" ---
+          "$CLI" tag --settings "$SETTINGS" --title "New title" "$work")
+[ -z "${TAGLIB_WRITE:-}" ] || commands+=(--- "$TAGLIB_WRITE" title "$work")
+walls=$(python3 bench/interleave.py "$((runs * 2 + 1))" "${commands[@]}" | awk '{ print $2 }')
+floor_wall=$(sed -n 1p <<< "$walls")
+echo "in-place, $n files (interleaved, medians of $((runs * 2 + 1)) rounds)"
+echo "  floor:        $floor_wall s"
+echo "  lorvane-cli:  $(sed -n 2p <<< "$walls") s, ratio $(python3 -c "print('%.2f' % ($(sed -n 2p <<< "$walls") / $floor_wall))")"
+[ -z "${TAGLIB_WRITE:-}" ] || \
+  echo "  TagLib:       $(sed -n 3p <<< "$walls") s, ratio $(python3 -c "print('%.2f' % ($(sed -n 3p <<< "$walls") / $floor_wall))")"
 fi
 [ "${ONLY:-growing}" = growing ] || { rm -rf "$work"; exit 0; }
 
