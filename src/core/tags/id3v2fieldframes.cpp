@@ -2,6 +2,8 @@
 
 #include "core/tags/id3v2fields.h"
 
+#include <algorithm>
+
 namespace {
 
 // The comment frame the reader shows: -1 when there is none.
@@ -48,6 +50,8 @@ OldFieldFrames::OldFieldFrames(const FrameStore& frames) : m_frames(frames)
 FrameStore OldFieldFrames::framesOf(QString clsID3::*field) const
 {
     FrameStore own;
+    if (const qsizetype count = std::count(m_fieldOf.cbegin(), m_fieldOf.cend(), field); count > 1)
+        own.reserve(count);
     for (qsizetype i = 0; i < m_frames.size(); ++i)
         if (m_fieldOf[i] == field)
             own.append(m_frames[i]);

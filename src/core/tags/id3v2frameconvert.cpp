@@ -125,12 +125,14 @@ bool PutTogether(const SealedParts& parts, int major, StoredFrame& out)
     return true;
 }
 
-QByteArrayView IdFor(const QByteArray& storedId, int major)
+// The id shares the stored one's bytes when it stays: a tag carries most of
+// its frames over, and each new id would cost an allocation.
+QByteArray IdFor(const QByteArray& storedId, int major)
 {
     if (major >= 4 && storedId == "TORY")
-        return "TDOR";
+        return QByteArrayLiteral("TDOR");
     if (major >= 4 && storedId == "IPLS")
-        return "TIPL";
+        return QByteArrayLiteral("TIPL");
     return storedId;
 }
 
@@ -193,7 +195,7 @@ FrameStore Version23Date(const QString& date)
 StoredFrame SealedFrameFor(const StoredFrame& frame, int major)
 {
     StoredFrame out = frame;
-    out.id = IdFor(frame.id, major).toByteArray();
+    out.id = IdFor(frame.id, major);
     out.major = major;
     if (frame.major == major)
         return out;
@@ -211,7 +213,7 @@ StoredFrame CarriedFrameFor(const StoredFrame& frame, int major)
     if (frame.sealed)
         return SealedFrameFor(frame, major);
     StoredFrame out;
-    out.id = IdFor(frame.id, major).toByteArray();
+    out.id = IdFor(frame.id, major);
     out.major = major;
     out.data = frame.data;
     if (major >= 4)

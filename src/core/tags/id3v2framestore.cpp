@@ -80,6 +80,8 @@ FrameStore CollectID3v2Frames(QByteArrayView wholeTag)
     Id3v2Body body = PrepareID3v2Body(header, buffer.data(), present);
     Id3v2FrameWalker walker(body);
     Id3v2Frame frame;
+    // Room for a usual tag's frames: the list is not regrown frame by frame.
+    store.reserve(16);
     while (walker.next(frame)) {
         if (frame.skipped ? frame.raw.isEmpty() : frame.data.isEmpty())
             continue;

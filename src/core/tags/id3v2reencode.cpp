@@ -123,10 +123,10 @@ private:
 
 } // namespace
 
-QByteArray DataInVersion23Encoding(QByteArrayView id, QByteArrayView data)
+QByteArray DataInVersion23Encoding(QByteArrayView id, const QByteArray& data)
 {
     const char* layout = LayoutOf(id);
     if (!layout || data.isEmpty() || (data[0] != 2 && data[0] != 3))
-        return data.toByteArray();
-    return Reencoder(data.sliced(1), data[0] == 2).run(layout);
+        return data;
+    return Reencoder(QByteArrayView(data).sliced(1), data[0] == 2).run(layout);
 }

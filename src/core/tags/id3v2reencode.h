@@ -13,5 +13,5 @@
 /// "WXXX", "IPLS", "SYLT", "OWNE", "COMR". Several values of a text frame
 /// stay several values, each ended by the zero character (readers take them
 /// as a list, our own reader shows the first, as before). Any other frame,
-/// or one already in encoding 0 or 1, is returned unchanged.
-QByteArray DataInVersion23Encoding(QByteArrayView id, QByteArrayView data);
+/// or one already in encoding 0 or 1, is returned unchanged (sharing its bytes).
+QByteArray DataInVersion23Encoding(QByteArrayView id, const QByteArray& data);
