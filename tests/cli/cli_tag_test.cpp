@@ -401,6 +401,10 @@ TEST_F(CliTag, YearAloneKeepsEveryOtherFrameByteForByte)
 {
     using namespace Mp3Builder;
     const QByteArray zipped = qCompress(QByteArray("\0packed\0zipped value", 20));
+    // A picture makes the tag far larger than the writer's first read.
+    QByteArray picture(40000, Qt::Uninitialized);
+    for (qsizetype i = 0; i < picture.size(); ++i)
+        picture[i] = char(i * 31 + i / 256);
     const QList<Frame> others = {
         TextFrame("TPE1", QStringLiteral("Alpha") + QChar(0) + QStringLiteral("Beta")),
         CommentFrame(u"line one\nline two"),
@@ -408,6 +412,7 @@ TEST_F(CliTag, YearAloneKeepsEveryOtherFrameByteForByte)
         Frame{"WXXX", QByteArray("\0home\0http://example.org/x", 26)},
         Frame{"TXXX", zipped, 0, 0x80},
         Frame{"PRIV", QByteArray("\x81sealed-bytes", 13), 0x20, 0x40},
+        Frame{"APIC", QByteArray("\0image/png\0\x03\0", 13) + picture},
     };
     const QString path = makeFile(QStringLiteral("year.mp3"),
                                   Id3v2Tag(QList<Frame>{TextFrame("TYER", u"2004"), TextFrame("TDAT", u"1206")} + others,

@@ -53,7 +53,8 @@ struct TagOneFileSwitches {
 /// file's path, success, "File tagged successfully." or the error's text),
 /// or in preview mode, where nothing is written, an empty outcome (no path,
 /// no message). The fields keep their new values in memory whether or not
-/// the write succeeds (with `readTagsAtWrite`: once the file was read). `cover` is written with the tags (a preview ignores it).
+/// the write succeeds (with `readTagsAtWrite`: once the file was read).
+/// `cover` is written with the tags (a preview ignores it).
 FileOutcome TagOneFile(clsID3& tag, const ManualValues& manual, const QString& pattern,
                    const TagOneFileSwitches& switches, const TaggingSettings& settings,
                    const CoverChange& cover = {});

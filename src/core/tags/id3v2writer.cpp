@@ -78,6 +78,8 @@ void putSize(char* out, quint32 size, int majorVersion)
 // The largest tag the syncsafe size field can describe.
 constexpr qint64 kMaxTagLength = 0x0FFFFFFF + 10;
 constexpr qint64 kFirstRead = 4096;
+// Above the largest cover a tag may get (10 MB) and its other frames.
+constexpr qint64 kLargestTagHeld = 16 << 20;
 
 } // namespace
 
@@ -306,6 +308,13 @@ FileError ReadEditWriteTags(clsID3& tag, const std::function<void(clsID3&)>& edi
     if (FileError error = file.open(tag.Filename()))
         return error;
     const TagFileReader reader(file.descriptor(), file.size());
+    // A tag beyond the first 4 KB (a cover) is read once, for the fields and
+    // the frames. A huge one is read twice rather than held twice in memory.
+    char header[10];
+    reader.readAt(0, header, sizeof header);
+    if (const qint64 extent = TagExtent(QByteArrayView(header, sizeof header));
+        extent > kFirstRead && extent <= kLargestTagHeld)
+        reader.holdFirst(extent);
     const QByteArray tail = ReadTail(reader);
     ReadFileTags(reader, tail, tag);
     // Fields read short would be written back short: no write then.

@@ -44,6 +44,10 @@ TagFileReader::~TagFileReader()
 
 qint64 TagFileReader::readAt(qint64 position, char* destination, qint64 count) const
 {
+    if (position >= 0 && count > 0 && position + count <= m_held.size()) {
+        std::memcpy(destination, m_held.constData() + position, size_t(count));
+        return count;
+    }
     if (m_fd < 0 || position < 0 || count <= 0 || position + count > kHeadBytes)
         return readFromFile(position, destination, count);
     if (m_headRead < 0)
@@ -53,6 +57,16 @@ qint64 TagFileReader::readAt(qint64 position, char* destination, qint64 count) c
     if (done < count)
         std::memset(destination + done, 0, size_t(count - done));
     return done;
+}
+
+void TagFileReader::holdFirst(qint64 count) const
+{
+    count = std::min(count, m_size);
+    if (count <= m_held.size())
+        return;
+    QByteArray held(count, Qt::Uninitialized);
+    if (readFromFile(0, held.data(), count) == count)
+        m_held = std::move(held);
 }
 
 qint64 TagFileReader::readFromFile(qint64 position, char* destination, qint64 count) const

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QtGlobal>
 
@@ -34,6 +35,11 @@ public:
     /// frames then cost one system call, not two.
     qint64 readAt(qint64 position, char* destination, qint64 count) const;
 
+    /// Reads the file's first `count` bytes now, in one read, and serves
+    /// later reads within them from memory: a writer reads a tag larger than
+    /// 4 KB (a cover picture) for the fields and again for its frames.
+    void holdFirst(qint64 count) const;
+
 private:
     static constexpr qint64 kHeadBytes = 4096;
 
@@ -45,4 +51,5 @@ private:
     mutable int m_error = 0;
     mutable qint64 m_headRead = -1;  // bytes in m_head; -1: not read yet
     mutable std::array<char, kHeadBytes> m_head;
+    mutable QByteArray m_held;  // the first bytes, from `holdFirst`
 };
