@@ -56,7 +56,7 @@ private:
 } // namespace
 
 int RunCliBatch(const QStringList& items, const BatchRun::Operation& operation, const BatchRun::PathOf& pathOf,
-                const QString& logPath, bool loadedAll)
+                const QString& logPath, bool loadedAll, bool writesTags)
 {
     QFile out;
     out.open(stdout, QIODevice::WriteOnly);
@@ -79,6 +79,8 @@ int RunCliBatch(const QStringList& items, const BatchRun::Operation& operation, 
     }
 
     BatchRun run(items, operation, record, pathOf);
+    if (writesTags)
+        run.openFilesAhead();
     if (StderrIsTerminal())
         run.onFileStarted([&progress](qsizetype index, qsizetype count, const QString& path) {
             progress.show(index, count, path);

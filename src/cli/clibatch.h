@@ -16,5 +16,6 @@
 /// written whole and `loadedAll` holds;
 /// ExitSomeFailed otherwise, and also, with nothing done, when the log
 /// cannot be created (the message goes to stderr).
+/// A run that `writesTags` has its files opened ahead (see `FilesOpenedAhead`).
 int RunCliBatch(const QStringList& items, const BatchRun::Operation& operation, const BatchRun::PathOf& pathOf,
-                const QString& logPath, bool loadedAll);
+                const QString& logPath, bool loadedAll, bool writesTags = false);

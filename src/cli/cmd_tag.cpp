@@ -168,7 +168,9 @@ int runTag(const QStringList& arguments)
                                        {request.settings, request.pattern, [manual] { return manual; },
                                         std::move(request.cover), true},
                                        std::move(journal));
-    return RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath, loadedAll);
+    constexpr bool kWritesTags = true;
+    return RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath, loadedAll,
+                       kWritesTags);
 }
 
 } // namespace

@@ -10,7 +10,11 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <QFile>
+
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -217,4 +221,32 @@ TEST_F(CliUndo, ADamagedJournalIsAnErrorForThatRunOnly)
     EXPECT_EQ(listed.exitCode, 1);
     EXPECT_EQ(listed.out.count(u'\n'), 1) << listed.out.toStdString();
     EXPECT_TRUE(listed.err.contains(QStringLiteral("Run %1:").arg(newest))) << listed.err.toStdString();
+}
+
+TEST_F(CliUndo, OneFileUnderTwoNamesIsUndoneToTheByte)
+{
+    // "in/alias" is "in/a" reached through a link: a run writes x.mp3 twice,
+    // and the second write must start from what the first one wrote.
+    ASSERT_EQ(::symlink("a", QFile::encodeName(path(QStringLiteral("in/alias"))).constData()), 0);
+    const QStringList names = {path(QStringLiteral("in/a/x.mp3")), path(QStringLiteral("in/alias/x.mp3"))};
+    const QByteArray original = FileBytes(names[0]);
+    const struct {
+        const char* what;
+        QString comment;
+    } cases[] = {
+        {"in place", QStringLiteral("short")},
+        {"growing", QString(3000, u'c')},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const CliResult tagged = run({QStringLiteral("tag"), QStringLiteral("--from-path"), QStringLiteral("%al/%ti"),
+                                      QStringLiteral("--comment"), c.comment, names[0], names[1]});
+        ASSERT_EQ(tagged.exitCode, 0) << tagged.out.toStdString() << tagged.err.toStdString();
+        EXPECT_EQ(MutagenView(names[0])[u"TALB"].toString(), QStringLiteral("alias"));
+
+        const CliResult undone = run({QStringLiteral("undo")});
+        EXPECT_EQ(undone.exitCode, 0) << undone.out.toStdString() << undone.err.toStdString();
+        EXPECT_EQ(undone.out.count(QStringLiteral(" - [OK] ")), 2) << undone.out.toStdString();
+        EXPECT_EQ(FileBytes(names[0]), original);
+    }
 }

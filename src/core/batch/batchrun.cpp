@@ -23,6 +23,15 @@ void BatchRun::setYield(Yield yield, int intervalMs)
     m_yieldIntervalMs = intervalMs < 0 ? 0 : intervalMs;
 }
 
+void BatchRun::openFilesAhead()
+{
+    QStringList paths;
+    paths.reserve(m_items.size());
+    for (const QString& item : std::as_const(m_items))
+        paths.append(m_pathOf ? m_pathOf(item) : item);
+    m_ahead = std::make_unique<FilesOpenedAhead>(std::move(paths));
+}
+
 void BatchRun::start()
 {
     if (!m_clock.isValid())
@@ -49,8 +58,11 @@ bool BatchRun::step()
 
     const qsizetype firstTicket = m_group.issued();
     FileOutcome outcome;
+    if (m_ahead)
+        m_ahead->moveTo(index);
     {
         WriteGroup::Scope joined(m_group);
+        FilesOpenedAhead::Scope opened(m_ahead.get());
         outcome = m_operation(item);
     }
     if (outcome.path.isEmpty())
@@ -98,6 +110,8 @@ void BatchRun::settleGroup()
 
 void BatchRun::waitWhilePaused()
 {
+    if (m_ahead && m_paused.load())
+        m_ahead->forget();
     while (m_paused.load() && !m_stop.load()) {
         if (m_yield)
             m_yield();
@@ -126,6 +140,7 @@ void BatchRun::finish()
 {
     if (m_ended)
         return;
+    m_ahead.reset();
     if (m_stop.load())
         m_group.discard();
     else

@@ -3,6 +3,7 @@
 #include "core/batch/recordsink.h"
 #include "core/patterns/fileoutcome.h"
 #include "core/safety/writegroup.h"
+#include "core/tags/filesopenedahead.h"
 
 #include <QElapsedTimer>
 #include <QLocale>
@@ -12,6 +13,7 @@
 #include <atomic>
 #include <deque>
 #include <functional>
+#include <memory>
 
 /// One tag or rename run over a list of items (item keys or paths): one file
 /// at a time, in list order, each outcome written to the record as it comes,
@@ -51,6 +53,10 @@ public:
     /// separator of the closing line.
     BatchRun(QStringList items, Operation operation, RecordSink& record, PathOf pathOf = {},
              const QLocale& locale = QLocale());
+
+    /// Has each file opened and read on a second thread a few files before
+    /// its turn (see `FilesOpenedAhead`): for runs that write tags.
+    void openFilesAhead();
 
     void onFileStarted(FileStarted callback) { m_started = std::move(callback); }
     void onFileFinished(FileFinished callback) { m_finished = std::move(callback); }
@@ -124,4 +130,5 @@ private:
     std::deque<WaitingFile> m_waiting;
     // A run destroyed before `finish()` discards what is still pending.
     WriteGroup m_group;
+    std::unique_ptr<FilesOpenedAhead> m_ahead;
 };

@@ -149,36 +149,20 @@ FileError fillCopy(int fd, int targetFd, QByteArrayView head, qint64 from, qint6
     return {};
 }
 
-/// True unless a listing of `folder` shows no recovery copy, or there is no
-/// such folder (one that cannot be listed may hold one).
-bool listsRecoveryCopy(const QByteArray& folder)
-{
-    DIR* listing = ::opendir(folder.constData());
-    if (!listing)
-        return errno != ENOENT;
-    bool found = false;
-    while (const dirent* entry = ::readdir(listing))
-        if (IsRecoveryName(entry->d_name)) {
-            found = true;
-            break;
-        }
-    ::closedir(listing);
-    return found;
-}
-
 /// False when `folder` need not be searched for a copy of the file about to
 /// be written. A run lists each folder once, at its first write there,
 /// instead of looking for a copy at every file: copies left by an earlier
 /// run that was cut short are there from the start, and a copy this run
 /// makes is noted as it is made (see `createCopy`). Without a run, always true.
-bool mayHoldRecoveryCopy(const QByteArray& folder)
+/// `listing` is a listing of the folder already made for the run.
+bool mayHoldRecoveryCopy(const QByteArray& folder, std::optional<bool> listing = std::nullopt)
 {
     WriteGroup* group = WriteGroup::active();
     if (!group)
         return true;
     if (const std::optional<bool> known = group->recoveryCopiesIn(folder))
         return *known;
-    const bool mayHoldSome = listsRecoveryCopy(folder);
+    const bool mayHoldSome = listing ? *listing : FolderMayHoldRecoveryCopy(folder);
     group->noteRecoveryCopiesIn(folder, mayHoldSome);
     return mayHoldSome;
 }
@@ -246,6 +230,21 @@ FileError settleCopyOf(const QByteArray& path, int targetFd, struct stat& facts)
 
 } // namespace
 
+bool FolderMayHoldRecoveryCopy(const QByteArray& folder)
+{
+    DIR* listing = ::opendir(folder.constData());
+    if (!listing)
+        return errno != ENOENT;
+    bool found = false;
+    while (const dirent* entry = ::readdir(listing))
+        if (IsRecoveryName(entry->d_name)) {
+            found = true;
+            break;
+        }
+    ::closedir(listing);
+    return found;
+}
+
 void SetSpareRecoveryFolder(const QString& folder)
 {
     spareFolder() = QFile::encodeName(folder);
@@ -285,10 +284,11 @@ FileError RewriteThroughRecovery(int targetFd, const struct stat& facts, const Q
     return error;
 }
 
-FileError FinishInterruptedWrite(int targetFd, struct stat& facts, const QByteArray& targetPath)
+FileError FinishInterruptedWrite(int targetFd, struct stat& facts, const QByteArray& targetPath,
+                                 std::optional<bool> folderListing)
 {
     const QByteArray folder = FolderOfPath(targetPath);
-    const bool besideIt = mayHoldRecoveryCopy(folder);
+    const bool besideIt = mayHoldRecoveryCopy(folder, folderListing);
     const bool inSpareFolder = !spareFolder().isEmpty() && mayHoldRecoveryCopy(spareFolder());
     if (!besideIt && !inSpareFolder)
         return {};

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 /// Writes made in place that still leave a file old or new. A file that must
@@ -30,11 +32,18 @@ void SetSpareRecoveryFolder(const QString& folder);
 FileError RewriteThroughRecovery(int targetFd, const struct stat& facts, const QByteArray& targetPath,
                                  QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail);
 
+/// True unless a listing of `folder` shows no recovery copy, or there is no
+/// such folder (one that cannot be listed may hold one). Safe on any thread.
+bool FolderMayHoldRecoveryCopy(const QByteArray& folder);
+
 /// Finishes a write of the file open as `targetFd` that an interruption left
 /// with a complete recovery copy beside it (or in the spare folder), and
 /// removes an incomplete copy. `facts` are brought up to date. An error when
 /// another run is writing the file right now, or when finishing fails.
-FileError FinishInterruptedWrite(int targetFd, struct stat& facts, const QByteArray& targetPath);
+/// `folderListing` is what `FolderMayHoldRecoveryCopy` gave for the file's
+/// folder just before, when someone already listed it for this run.
+FileError FinishInterruptedWrite(int targetFd, struct stat& facts, const QByteArray& targetPath,
+                                 std::optional<bool> folderListing = std::nullopt);
 
 /// The tidy-up's part: `fd` is the recovery copy `name` in the open folder
 /// `folderFd`, opened and locked. A complete copy whose file is still there

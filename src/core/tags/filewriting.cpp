@@ -1,5 +1,7 @@
 #include "core/tags/filewriting.h"
 
+#include "core/tags/filesopenedahead.h"
+
 #include "core/text/systempath.h"
 #include "core/safety/fdio.h"
 #include "core/safety/leftovers.h"
@@ -111,6 +113,23 @@ FileError WritableFile::open(const QString& path)
 {
     close();
     m_target = QFile::encodeName(path);
+    m_firstBytes = QByteArray();
+    m_lastBytes = QByteArray();
+    if (FilesOpenedAhead* ahead = FilesOpenedAhead::active())
+        if (std::optional<FileOpenedAhead> opened = ahead->take(path)) {
+            m_fd = opened->fd;
+            m_stat = opened->facts;
+            m_firstBytes = std::move(opened->first);
+            m_lastBytes = std::move(opened->last);
+            return finishOpen(path, opened->folderListing);
+        }
+    if (FileError error = openItself())
+        return error;
+    return finishOpen(path, std::nullopt);
+}
+
+FileError WritableFile::openItself()
+{
     // The common case costs one open: a symbolic link shows itself by
     // refusing O_NOFOLLOW, a read-only file by refusing write access.
     // Non-blocking only so that a FIFO named like a file cannot hang the open.
@@ -139,6 +158,11 @@ FileError WritableFile::open(const QString& path)
         close();
         return FileError::other(QStringLiteral("Not a regular file"));
     }
+    return {};
+}
+
+FileError WritableFile::finishOpen(const QString& path, std::optional<bool> folderListing)
+{
     // Its new content waits in the active group: this write starts from it.
     if (WriteGroup* group = WriteGroup::active(); group && group->holds(m_stat.st_dev, m_stat.st_ino)) {
         close();
@@ -150,17 +174,30 @@ FileError WritableFile::open(const QString& path)
     if ((m_stat.st_mode & S_IWUSR) == 0 && m_stat.st_uid == ::geteuid()
         && ::fchmod(m_fd, (m_stat.st_mode & 07777) | S_IWUSR) == 0)
         m_stat.st_mode |= S_IWUSR;
-    if (FileError error = FinishInterruptedWrite(m_fd, m_stat, m_target)) {
+    const struct stat before = m_stat;
+    if (FileError error = FinishInterruptedWrite(m_fd, m_stat, m_target, folderListing)) {
         close();
         return error;
     }
+    // A write finished there changed what was read with the open.
+    if (m_stat.st_size != before.st_size || m_stat.st_mtim.tv_sec != before.st_mtim.tv_sec
+        || m_stat.st_mtim.tv_nsec != before.st_mtim.tv_nsec) {
+        m_firstBytes = QByteArray();
+        m_lastBytes = QByteArray();
+    }
     m_size = m_stat.st_size;
+    if (FilesOpenedAhead* ahead = FilesOpenedAhead::active())
+        ahead->noteOpened(m_stat.st_dev, m_stat.st_ino);
     return {};
 }
 
 void WritableFile::close()
 {
-    if (m_fd >= 0)
+    if (m_fd < 0)
+        return;
+    if (FilesOpenedAhead* ahead = FilesOpenedAhead::active())
+        ahead->closeLater(m_fd);
+    else
         ::close(m_fd);
     m_fd = -1;
 }

@@ -6,6 +6,8 @@
 #include <QByteArrayView>
 #include <QString>
 
+#include <optional>
+
 #include <sys/stat.h>
 
 /// Gives the owner write permission to a file that lacks it, when the user
@@ -40,6 +42,10 @@ public:
     int descriptor() const { return m_fd; }
     /// The file's own path: the target when the path named a symbolic link.
     const QByteArray& targetPath() const { return m_target; }
+    /// Its first and last bytes when they were read with the open (see
+    /// `FileOpenedAhead`); null otherwise.
+    const QByteArray& firstBytes() const { return m_firstBytes; }
+    const QByteArray& lastBytes() const { return m_lastBytes; }
 
     /// Reads exactly `count` bytes at `position`; bytes past the end read as 0.
     FileError readAt(qint64 position, char* buffer, qint64 count);
@@ -61,6 +67,10 @@ public:
     FileError replaceContent(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail);
 
 private:
+    FileError openItself();
+    /// What follows either open: a pending new file, write permission, an
+    /// interrupted write (`folderListing`: see `FinishInterruptedWrite`).
+    FileError finishOpen(const QString& path, std::optional<bool> folderListing);
     FileError rewriteInPlace(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail);
     /// Builds the new content in `temporaryFd`; false in `keepsOwner` when
     /// the owner could not be given to it.
@@ -71,4 +81,6 @@ private:
     qint64 m_size = 0;
     struct stat m_stat {};
     QByteArray m_target;
+    QByteArray m_firstBytes;
+    QByteArray m_lastBytes;
 };

@@ -212,8 +212,10 @@ namespace {
 
 // The file's last bytes as `ReadFileTags` wants them: its ID3v1 tag and
 // the footer before it.
-QByteArray ReadTail(const TagFileReader& file)
+QByteArray ReadTail(const WritableFile& opened, const TagFileReader& file)
 {
+    if (!opened.lastBytes().isNull())
+        return opened.lastBytes();
     const qint64 size = std::min<qint64>(file.size(), TagTailSize);
     QByteArray tail(size, Qt::Uninitialized);
     file.readAt(file.size() - size, tail.data(), size);
@@ -296,8 +298,8 @@ FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags,
     WritableFile file;
     if (FileError error = file.open(tag.Filename()))
         return error;
-    const TagFileReader reader(file.descriptor(), file.size());
-    const QByteArray tail = ReadTail(reader);
+    const TagFileReader reader(file.descriptor(), file.size(), file.firstBytes());
+    const QByteArray tail = ReadTail(file, reader);
     return WriteOpenFile(file, reader, tail, tag, majorVersion, clearExistingTags, cover);
 }
 
@@ -307,7 +309,7 @@ FileError ReadEditWriteTags(clsID3& tag, const std::function<void(clsID3&)>& edi
     WritableFile file;
     if (FileError error = file.open(tag.Filename()))
         return error;
-    const TagFileReader reader(file.descriptor(), file.size());
+    const TagFileReader reader(file.descriptor(), file.size(), file.firstBytes());
     // A tag beyond the first 4 KB (a cover) is read once, for the fields and
     // the frames. A huge one is read twice rather than held twice in memory.
     char header[10];
@@ -315,7 +317,7 @@ FileError ReadEditWriteTags(clsID3& tag, const std::function<void(clsID3&)>& edi
     if (const qint64 extent = TagExtent(QByteArrayView(header, sizeof header));
         extent > kFirstRead && extent <= kLargestTagHeld)
         reader.holdFirst(extent);
-    const QByteArray tail = ReadTail(reader);
+    const QByteArray tail = ReadTail(file, reader);
     ReadFileTags(reader, tail, tag);
     // Fields read short would be written back short: no write then.
     if (FileError error = ReadFailure(reader))

@@ -13,8 +13,12 @@ class TagFileReader {
 public:
     explicit TagFileReader(const QString& path);
     /// Reads through `fd`, a regular file of `size` bytes opened elsewhere
-    /// (for writing too), which stays open when the reader goes.
-    TagFileReader(int fd, qint64 size) : m_fd(fd), m_size(size), m_ownsFd(false) {}
+    /// (for writing too), which stays open when the reader goes. `first`, when
+    /// given, holds the file's first bytes, already read.
+    TagFileReader(int fd, qint64 size, QByteArray first = {})
+        : m_fd(fd), m_size(size), m_ownsFd(false), m_held(std::move(first))
+    {
+    }
     ~TagFileReader();
     TagFileReader(const TagFileReader&) = delete;
     TagFileReader& operator=(const TagFileReader&) = delete;
@@ -51,5 +55,5 @@ private:
     mutable int m_error = 0;
     mutable qint64 m_headRead = -1;  // bytes in m_head; -1: not read yet
     mutable std::array<char, kHeadBytes> m_head;
-    mutable QByteArray m_held;  // the first bytes, from `holdFirst`
+    mutable QByteArray m_held;  // the first bytes, given or from `holdFirst`
 };

@@ -79,6 +79,8 @@ GoOutcome RunController::Go(const QStringList& selectedKeys, const QString& patt
         // The run's journal ends with the run: it is closed before the
         // summary can offer to undo it.
         BatchRun run(selectedKeys, makeOperation(pattern), record, CollectionPathOf(m_env.collection));
+        if (m_kind == RunKind::Tag)
+            run.openFilesAhead();
         m_env.presenter.present(run, m_kind, [this, &selectedKeys](qsizetype index, qsizetype, const FileOutcome&) {
             if (m_refreshRow)
                 m_refreshRow(selectedKeys.at(index));
