@@ -1,5 +1,6 @@
 #include "core/filelist/folderlisting.h"
 
+#include "core/safety/fdio.h"
 #include "core/safety/leftovers.h"
 
 #include <QFile>
@@ -11,6 +12,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -53,21 +55,21 @@ EntryKind statKind(int folderFd, const char* name, bool follow)
     return EntryKind::Skip;
 }
 
-EntryKind kindOf(int folderFd, const dirent* entry)
+EntryKind kindOf(int folderFd, const char* name, unsigned char type)
 {
-    switch (entry->d_type) {
+    switch (type) {
     case DT_REG:
-        return loadableBytes(entry->d_name) ? EntryKind::File : EntryKind::Skip;
+        return loadableBytes(name) ? EntryKind::File : EntryKind::Skip;
     case DT_DIR:
         return EntryKind::Folder;
     case DT_LNK:
         // A link to a folder is never followed, so only a loadable name
         // is worth asking where it leads.
-        return loadableBytes(entry->d_name) && statKind(folderFd, entry->d_name, true) == EntryKind::File
+        return loadableBytes(name) && statKind(folderFd, name, true) == EntryKind::File
             ? EntryKind::File : EntryKind::Skip;
     case DT_UNKNOWN: {
-        const EntryKind kind = statKind(folderFd, entry->d_name, false);
-        return kind == EntryKind::File && !loadableBytes(entry->d_name) ? EntryKind::Skip : kind;
+        const EntryKind kind = statKind(folderFd, name, false);
+        return kind == EntryKind::File && !loadableBytes(name) ? EntryKind::Skip : kind;
     }
     default:
         return EntryKind::Skip;  // devices, pipes and sockets hold no MP3 data
@@ -108,22 +110,19 @@ bool FolderNameLess(const QString& a, const QString& b)
 bool ListFolder(const QString& folder, FolderListing& listing, FileError* failure)
 {
     listing = FolderListing();
-    DIR* handle = opendir(QFile::encodeName(folder).constData());
-    if (!handle) {
+    const int folderFd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0) {
         if (failure)
             *failure = FileError::system(errno);
         return false;
     }
-    const int folderFd = dirfd(handle);
-    errno = 0;
-    while (const dirent* entry = readdir(handle)) {
-        const char* name = entry->d_name;
+    const int readError = ForEachFolderEntry(folderFd, [&](const char* name, unsigned char type) {
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
-            continue;
+            return true;
         TidyLeftover(folderFd, name);
-        const EntryKind kind = kindOf(folderFd, entry);
+        const EntryKind kind = kindOf(folderFd, name, type);
         if (kind == EntryKind::Skip)
-            continue;
+            return true;
         // A name may begin with the bytes of a byte order mark: keep them.
         QStringDecoder utf8(QStringDecoder::Utf8,
                             QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
@@ -132,10 +131,9 @@ bool ListFolder(const QString& folder, FolderListing& listing, FileError* failur
             listing.undecodable.append(decoded);
         else
             (kind == EntryKind::File ? listing.files : listing.folders).append(decoded);
-        errno = 0;
-    }
-    const int readError = errno;
-    closedir(handle);
+        return true;
+    });
+    ::close(folderFd);
     if (readError != 0) {
         if (failure)
             *failure = FileError::system(readError);

@@ -174,7 +174,13 @@ FileError UpdateRunHeader(const QString& journalFolder, int id, const std::funct
 
 void DropOldRuns(const QString& journalFolder, int keepRuns, qint64 keepBytes, int spare)
 {
-    std::vector<KeptRun> runs = ListRuns(journalFolder);
+    // Ids and sizes decide: every run's start comes here, and reading each
+    // kept run's header would cost a few milliseconds each time.
+    std::vector<KeptRun> runs;
+    for (const QString& name : QDir(journalFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (const int id = RunIdOfName(name))
+            runs.push_back({id, {}, {}, FolderBytes(RunFolderPath(journalFolder, id))});
+    std::sort(runs.begin(), runs.end(), [](const KeptRun& a, const KeptRun& b) { return a.id > b.id; });
     qint64 total = 0;
     for (const KeptRun& run : runs)
         total += run.bytes;

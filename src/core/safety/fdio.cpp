@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <dirent.h>
 #include <unistd.h>
 
 namespace {
@@ -46,4 +47,24 @@ FileError CopyAt(int fromFd, qint64 fromPosition, int toFd, qint64 toPosition, q
         count -= n;
     }
     return {};
+}
+
+int ForEachFolderEntry(int folderFd, const std::function<bool(const char* name, unsigned char type)>& entry)
+{
+    alignas(dirent64) char buffer[32768];
+    for (;;) {
+        const ssize_t got = ::getdents64(folderFd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return errno;
+        if (got == 0)
+            return 0;
+        for (ssize_t at = 0; at < got;) {
+            const auto* listed = reinterpret_cast<const dirent64*>(buffer + at);
+            if (!entry(listed->d_name, listed->d_type))
+                return 0;
+            at += listed->d_reclen;
+        }
+    }
 }

@@ -232,17 +232,16 @@ FileError settleCopyOf(const QByteArray& path, int targetFd, struct stat& facts)
 
 bool FolderMayHoldRecoveryCopy(const QByteArray& folder)
 {
-    DIR* listing = ::opendir(folder.constData());
-    if (!listing)
+    const int folderFd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (folderFd < 0)
         return errno != ENOENT;
     bool found = false;
-    while (const dirent* entry = ::readdir(listing))
-        if (IsRecoveryName(entry->d_name)) {
-            found = true;
-            break;
-        }
-    ::closedir(listing);
-    return found;
+    const int readError = ForEachFolderEntry(folderFd, [&found](const char* name, unsigned char) {
+        found = IsRecoveryName(name);
+        return !found;
+    });
+    ::close(folderFd);
+    return found || readError != 0;
 }
 
 void SetSpareRecoveryFolder(const QString& folder)
