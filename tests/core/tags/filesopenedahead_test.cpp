@@ -102,8 +102,9 @@ TEST(OpenFileAhead, LeavesToTheWriterWhatThePlainOpenCannotDo)
     for (const QString& path : {link, hardLinked, pipe, folder.filePath(QStringLiteral("missing.mp3")),
                                 folder.path()})
         EXPECT_FALSE(OpenFileAhead(path)) << path.toStdString();
-    if (::geteuid() != 0)  // the superuser may write it anyway
+    if (::geteuid() != 0) {  // the superuser may write it anyway
         EXPECT_FALSE(OpenFileAhead(readOnly));
+    }
     EXPECT_EQ(OpenDescriptors(), before) << "nothing left open";
 }
 
