@@ -133,7 +133,15 @@ void FilesOpenedAhead::work()
         // Waking the thread costs more than opening a file: it fills the
         // queue in one go and sleeps until half of it is taken.
         m_refilling = true;
-        closeWritten();
+        if (!m_written.empty()) {
+            // Closed without the lock: the run's thread hands more over meanwhile.
+            std::vector<int> written;
+            written.swap(m_written);
+            lock.unlock();
+            for (const int fd : written)
+                ::close(fd);
+            lock.lock();
+        }
         while (!m_quit && hasMore() && m_opened.size() < kDepth) {
             const qsizetype index = std::max(m_next, m_current);
             m_next = index + 1;
