@@ -74,6 +74,7 @@ QString frmMain::currentKey() const
 void frmMain::tagGo()
 {
     guarded("cmdSApply_Click", [this] {
+        m_tag->coverBox().stopWorkingOut();
         m_tagRun->Go(m_list->getSelectedItemsID(), m_tag->taggingPattern());
         RefreshSelectionPanels(m_mode);
         updateUndoAction();
@@ -83,6 +84,7 @@ void frmMain::tagGo()
 void frmMain::renameGo()
 {
     guarded("cmdRApply_Click", [this] {
+        m_tag->coverBox().stopWorkingOut();
         m_renameRun->Go(m_list->getSelectedItemsID(), m_rename->renamePattern());
         RefreshSelectionPanels(m_mode);
         updateUndoAction();

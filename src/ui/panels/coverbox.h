@@ -39,6 +39,9 @@ public:
     QToolButton& menuButton() { return *m_button; }
     /// True while the cover of a large selection is still being worked out.
     bool working() const { return m_worker.busy(); }
+    /// Stops working out the cover of the selection: a run needs the machine,
+    /// and the selection is shown again after it (`showSelection`).
+    void stopWorkingOut() { m_worker.cancel(); }
 
     /// The actions of the button's menu and the box's pop-up menu.
     void setCoverFromFile(const QString& path);
