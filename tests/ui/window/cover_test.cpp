@@ -250,4 +250,13 @@ TEST_F(CoverTest, ALargeSelectionIsWorkedOutInTheBackground)
     EXPECT_EQ(pictureText(), u"..."_s);
     QTRY_VERIFY_WITH_TIMEOUT(!box().working(), 20000);
     EXPECT_TRUE(showsPicture());
+
+    // A run started meanwhile stops the work; the selection is worked out
+    // again after the run, not left at "...".
+    window().fileList().view()->clearSelection();
+    selectAll();
+    ASSERT_TRUE(box().working());
+    clickGo();
+    QTRY_VERIFY_WITH_TIMEOUT(!box().working(), 20000);
+    EXPECT_TRUE(showsPicture());
 }
