@@ -103,28 +103,33 @@ QString RunFolderPath(const QString& journalFolder, int id)
     return folder + QString::number(id) + u'/';
 }
 
-std::vector<KeptRun> ListRuns(const QString& journalFolder)
+namespace {
+
+/// Every kept run with its id and size only, newest first.
+std::vector<KeptRun> RunIdsAndSizes(const QString& journalFolder)
 {
     std::vector<KeptRun> runs;
-    const QStringList names = QDir(journalFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
-    for (const QString& name : names) {
-        const int id = RunIdOfName(name);
-        if (id == 0)
-            continue;
-        KeptRun run;
-        run.id = id;
-        const QString folder = RunFolderPath(journalFolder, id);
-        run.bytes = FolderBytes(folder);
+    for (const QString& name : QDir(journalFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (const int id = RunIdOfName(name))
+            runs.push_back({id, {}, {}, FolderBytes(RunFolderPath(journalFolder, id))});
+    std::sort(runs.begin(), runs.end(), [](const KeptRun& a, const KeptRun& b) { return a.id > b.id; });
+    return runs;
+}
+
+} // namespace
+
+std::vector<KeptRun> ListRuns(const QString& journalFolder)
+{
+    std::vector<KeptRun> runs = RunIdsAndSizes(journalFolder);
+    for (KeptRun& run : runs) {
         QByteArray data;
-        run.error = ReadWhole(folder + kHeaderName, data);
+        run.error = ReadWhole(RunFolderPath(journalFolder, run.id) + kHeaderName, data);
         if (!run.error)
             run.error = DecodeHeader(data, run.header);
-        if (!run.error && run.header.id != id)
+        if (!run.error && run.header.id != run.id)
             run.error = FileError::other(QStringLiteral("The journal is damaged: its header names another run."));
-        run.error = InRun(id, run.error);
-        runs.push_back(std::move(run));
+        run.error = InRun(run.id, run.error);
     }
-    std::sort(runs.begin(), runs.end(), [](const KeptRun& a, const KeptRun& b) { return a.id > b.id; });
     return runs;
 }
 
@@ -176,11 +181,7 @@ void DropOldRuns(const QString& journalFolder, int keepRuns, qint64 keepBytes, i
 {
     // Ids and sizes decide: every run's start comes here, and reading each
     // kept run's header would cost a few milliseconds each time.
-    std::vector<KeptRun> runs;
-    for (const QString& name : QDir(journalFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (const int id = RunIdOfName(name))
-            runs.push_back({id, {}, {}, FolderBytes(RunFolderPath(journalFolder, id))});
-    std::sort(runs.begin(), runs.end(), [](const KeptRun& a, const KeptRun& b) { return a.id > b.id; });
+    const std::vector<KeptRun> runs = RunIdsAndSizes(journalFolder);
     qint64 total = 0;
     for (const KeptRun& run : runs)
         total += run.bytes;
