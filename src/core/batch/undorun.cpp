@@ -154,13 +154,7 @@ bool IsTheMovedFile(const struct stat& facts, const JournalEntry& entry)
 FileError RemakeDeletedFolders(const QStringList& deleted, RunJournal* journal)
 {
     for (qsizetype i = deleted.size() - 1; i >= 0; --i) {
-        QStringList made;
-        FileError error = CreateFolders(deleted[i], nullptr, &made);
-        if (journal)
-            for (const QString& folder : made)
-                if (FileError noted = journal->noteFolderMade(folder); !error)
-                    error = noted;
-        if (error)
+        if (FileError error = CreateFolders(deleted[i], nullptr, nullptr, journal))
             return error;
     }
     return {};
@@ -170,8 +164,12 @@ FileError RemakeDeletedFolders(const QStringList& deleted, RunJournal* journal)
 void RemoveMadeFolders(const QStringList& made, RunJournal* journal)
 {
     for (qsizetype i = made.size() - 1; i >= 0; --i) {
-        if (::rmdir(QFile::encodeName(made[i]).constData()) != 0)
+        // A folder noted but never made (cut short in between) is passed over.
+        if (::rmdir(QFile::encodeName(made[i]).constData()) != 0) {
+            if (errno == ENOENT)
+                continue;
             return;
+        }
         if (journal)
             journal->noteFolderDeleted(made[i]);
     }
@@ -189,8 +187,12 @@ FileOutcome UndoMove(const UndoStep& step, const UndoState& state)
     // Never moved: the run was cut short before it, or the move failed (the
     // target was taken, the file had gone already and could not be known).
     const bool unknown = entry.device == 0 && entry.inode == 0;
-    if ((hasOld && SameFile(atOld, entry)) || (unknown && !hasNew))
+    if ((hasOld && SameFile(atOld, entry)) || (unknown && !hasNew)) {
+        // Cut short between making its folders and the move: they go again.
+        if (!state.options.dryRun)
+            RemoveMadeFolders(step.foldersMade, state.journal.get());
         return FileOutcome::success(oldPath, kUntouchedMessage, oldPath);
+    }
     if (!hasNew || !IsTheMovedFile(atNew, entry))
         return FileOutcome::failure(runPath, QStringLiteral("The file is no longer where the run left it."));
     if (hasOld)
@@ -203,11 +205,7 @@ FileOutcome UndoMove(const UndoStep& step, const UndoState& state)
     FileError error = RemakeDeletedFolders(step.foldersDeleted, journal);
     QStringList made;
     if (!error)
-        error = CreateFolders(FolderOf(oldPath), nullptr, &made);
-    if (journal)
-        for (const QString& folder : made)
-            if (FileError noted = journal->noteFolderMade(folder); !error)
-                error = noted;
+        error = CreateFolders(FolderOf(oldPath), nullptr, &made, journal);
     if (!error && journal)
         error = journal->noteMove(runPath, oldPath);
     if (!error)
@@ -308,6 +306,18 @@ std::vector<UndoStep> UndoStepsOf(const std::vector<JournalEntry>& entries)
     return steps;
 }
 
+QStringList FoldersMadeAfterTheLastMove(const std::vector<JournalEntry>& entries)
+{
+    QStringList made;
+    for (const JournalEntry& entry : entries) {
+        if (entry.type == JournalEntryType::Move)
+            made.clear();
+        else if (entry.type == JournalEntryType::FolderMade)
+            made.append(entry.path);
+    }
+    return made;
+}
+
 FileError PrepareUndoRun(const QString& journalFolder, int runId, const UndoOptions& options,
                          const JournalSettings& settings, UndoRunSetup& setup)
 {
@@ -333,6 +343,9 @@ FileError PrepareUndoRun(const QString& journalFolder, int runId, const UndoOpti
         if (error)
             return error;
         state->journal = std::move(journal);
+        // A run cut short between making a move's folders and noting the
+        // move left them with no file in them.
+        RemoveMadeFolders(FoldersMadeAfterTheLastMove(entries), state->journal.get());
         if (state->journal) {
             const qint64 files = qint64(state->steps.size());
             state->journal->onFinished([journalFolder, header, files](const RunHeader& undoRun) {

@@ -22,6 +22,10 @@ struct UndoStep {
 /// The steps of a run's entries, in the run's order.
 std::vector<UndoStep> UndoStepsOf(const std::vector<JournalEntry>& entries);
 
+/// The folders a run noted as made after its last move, from the top down:
+/// made for a move the run, cut short, never noted.
+QStringList FoldersMadeAfterTheLastMove(const std::vector<JournalEntry>& entries);
+
 struct UndoOptions {
     /// Restores the old tags of a file changed since the run (tags only).
     bool force = false;

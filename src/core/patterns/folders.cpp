@@ -69,12 +69,17 @@ FileError matchSpelling(const QString& parent, const QString& name, const struct
     return RenameCaseOnly(parent + spelling, parent + name);
 }
 
-FileError createLevel(const QString& parent, const QString& name, bool& made)
+FileError createLevel(const QString& parent, const QString& name, RunJournal* journal, bool& made)
 {
     const QString path = parent + name;
     struct stat facts {};
     if (statOf(path, facts) && S_ISDIR(facts.st_mode))
         return matchSpelling(parent, name, facts);
+    // Noted first: a run killed right after the mkdir still has it on record,
+    // and its undo removes the folder.
+    if (journal)
+        if (FileError error = journal->noteFolderMade(path + u'/'))
+            return error;
     if (::mkdir(QFile::encodeName(path).constData(), 0777) != 0)
         return FileError::system(errno);
     made = true;
@@ -109,7 +114,7 @@ void KnownFolders::forgetOtherSpellings(const QString& folder)
         m_byFolded.clear();
 }
 
-FileError CreateFolders(const QString& folder, KnownFolders* knownFolders, QStringList* made)
+FileError CreateFolders(const QString& folder, KnownFolders* knownFolders, QStringList* made, RunJournal* journal)
 {
     // The root "/" exists and keeps its name; a relative path starts with a name.
     qsizetype start = folder.startsWith(u'/') ? 0 : -1;
@@ -123,7 +128,7 @@ FileError CreateFolders(const QString& folder, KnownFolders* knownFolders, QStri
             if (knownFolders)
                 knownFolders->forgetOtherSpellings(level);
             bool madeNow = false;
-            const FileError failure = createLevel(folder.left(start + 1), name, madeNow);
+            const FileError failure = createLevel(folder.left(start + 1), name, journal, madeNow);
             if (madeNow && made)
                 made->append(level);
             if (failure)

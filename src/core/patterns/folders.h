@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+class RunJournal;
+
 /// The folders one run has made or checked, each with the spelling asked
 /// for (paths ending with "/"). Asking for another spelling of a known folder
 /// forgets them all, since renaming that level changes every path below it.
@@ -33,8 +35,11 @@ private:
 /// `knownFolders` (paths ending with "/") were made or checked earlier in the
 /// same run and are skipped; the levels made or checked now are added to it.
 /// `made`, when given, gets the levels this call created (paths ending with
-/// "/", from the top down), also when a later level fails.
-FileError CreateFolders(const QString& folder, KnownFolders* knownFolders = nullptr, QStringList* made = nullptr);
+/// "/", from the top down), also when a later level fails. With a `journal`,
+/// each level is noted in it before it is made; a level it cannot note is not
+/// made.
+FileError CreateFolders(const QString& folder, KnownFolders* knownFolders = nullptr, QStringList* made = nullptr,
+                        RunJournal* journal = nullptr);
 
 /// Undoes the folders a `CreateFolders` call made (its `made` list) after the
 /// move they were made for failed: removes them from the deepest up while

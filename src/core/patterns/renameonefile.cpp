@@ -66,16 +66,6 @@ FileError moveJournaled(const QString& from, const QString& to)
     return MoveFileNoReplace(from, to);
 }
 
-/// Notes the folders just made for a move in the run's journal.
-FileError noteFoldersMade(const QStringList& made)
-{
-    if (RunJournal* journal = RunJournal::active())
-        for (const QString& folder : made)
-            if (FileError error = journal->noteFolderMade(folder))
-                return error;
-    return {};
-}
-
 bool isMissing(const FileError& error)
 {
     return error.kind == FileError::Kind::System && error.systemCode == ENOENT;
@@ -162,9 +152,7 @@ FileOutcome RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
     }
     if (!known) {
         QStringList made;
-        error = CreateFolders(folder, knownFolders, &made);
-        if (const FileError noted = noteFoldersMade(made); error.ok())
-            error = noted;
+        error = CreateFolders(folder, knownFolders, &made, RunJournal::active());
         if (error.ok())
             error = moveJournaled(oldPath, target);
         // A failed move leaves no empty folders of its own behind.

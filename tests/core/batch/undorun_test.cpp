@@ -5,6 +5,8 @@
 #include "core/batch/undorun.h"
 #include "core/filelist/clscollection.h"
 #include "core/journal/journalstore.h"
+#include "core/journal/runjournal.h"
+#include "core/patterns/folders.h"
 #include "support/journaltesting.h"
 #include "support/linessink.h"
 #include "support/mp3builder.h"
@@ -335,5 +337,49 @@ TEST(UndoRun, AMovedFileThatIsNoLongerWhereTheRunLeftItStays)
         ASSERT_EQ(undone.size(), 1);
         EXPECT_FALSE(undone[0].succeeded) << undone[0].line().toStdString();
         EXPECT_EQ(TreeOf(folder.path()), changed);
+    }
+}
+
+TEST(UndoRun, ARenameCutShortLeavesNoFolderOfItsOwn)
+{
+    // Where a killed rename run can stop around one move into new folders.
+    enum class CutAfter { NotingAFolder, MakingTheFolders, NotingTheMove };
+    const struct {
+        const char* name;
+        CutAfter cut;
+    } cases[] = {
+        {"a folder noted, not yet made", CutAfter::NotingAFolder},
+        {"the folders made, the move not noted", CutAfter::MakingTheFolders},
+        {"the move noted, not made", CutAfter::NotingTheMove},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TemporaryJournal journal;
+        QTemporaryDir folder;
+        LayOut(folder.path(), {{"in/one.mp3", Song("A", "First", "One")}});
+        QDir().mkpath(folder.filePath(QStringLiteral("sorted/kept")));  // the user's: it stays
+        const FileTree before = TreeOf(folder.path());
+        const QString target = folder.filePath(QStringLiteral("sorted/A/First/"));
+        {
+            FileError error;
+            std::unique_ptr<RunJournal> run =
+                RunJournal::start(JournalFolder(), JournalSettings{}, QStringLiteral("rename"), {}, error);
+            ASSERT_TRUE(run && error.ok());
+            if (c.cut == CutAfter::NotingAFolder) {
+                ASSERT_TRUE(run->noteFolderMade(folder.filePath(QStringLiteral("sorted/A/"))).ok());
+                ASSERT_TRUE(QDir().mkdir(folder.filePath(QStringLiteral("sorted/A"))));
+                ASSERT_TRUE(run->noteFolderMade(target).ok());
+            } else {
+                ASSERT_TRUE(CreateFolders(target, nullptr, nullptr, run.get()).ok());
+            }
+            if (c.cut == CutAfter::NotingTheMove) {
+                const QString from = folder.filePath(QStringLiteral("in/one.mp3"));
+                ASSERT_TRUE(run->noteMove(from, target + QStringLiteral("One.mp3")).ok());
+            }
+        }
+        ASSERT_NE(TreeOf(folder.path()), before);
+
+        UndoWholeRun(NewestRun(), {});
+        EXPECT_EQ(TreeOf(folder.path()), before);
     }
 }
