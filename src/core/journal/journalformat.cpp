@@ -1,6 +1,7 @@
 #include "core/journal/journalformat.h"
 
-#include <QCryptographicHash>
+#include "core/journal/sha1.h"
+
 #include <QJsonDocument>
 #include <QJsonObject>
 
@@ -146,10 +147,7 @@ FileError Damaged(const QString& what)
 
 QByteArray TagsHash(QByteArrayView tagRegion, QByteArrayView id3v1Region)
 {
-    QCryptographicHash hash(QCryptographicHash::Sha1);
-    hash.addData(tagRegion);
-    hash.addData(id3v1Region);
-    return hash.result();
+    return Sha1Of(tagRegion, id3v1Region);
 }
 
 QByteArray EntriesFileStart()
