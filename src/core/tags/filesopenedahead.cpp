@@ -47,11 +47,12 @@ void Close(std::optional<FileOpenedAhead>& file)
 
 } // namespace
 
-std::optional<FileOpenedAhead> OpenFileAhead(const QString& path)
+std::optional<FileOpenedAhead> OpenFileAhead(const QString& path, QByteArray buffer)
 {
     const QByteArray name = QFile::encodeName(path);
     // The writer's own flags; O_NOFOLLOW leaves a link to the writer.
     FileOpenedAhead file;
+    file.first = std::move(buffer);
     file.fd = ::open(name.constData(), O_RDWR | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW);
     if (file.fd < 0)
         return std::nullopt;
@@ -133,22 +134,16 @@ void FilesOpenedAhead::work()
         // Waking the thread costs more than opening a file: it fills the
         // queue in one go and sleeps until half of it is taken.
         m_refilling = true;
-        if (!m_written.empty()) {
-            // Closed without the lock: the run's thread hands more over meanwhile.
-            std::vector<int> written;
-            written.swap(m_written);
-            lock.unlock();
-            for (const int fd : written)
-                ::close(fd);
-            lock.lock();
-        }
         while (!m_quit && hasMore() && m_opened.size() < kDepth) {
+            // Also while the run keeps the thread busy: the written files
+            // would stay open to the run's end.
+            closeWrittenFiles(lock);
             const qsizetype index = std::max(m_next, m_current);
             m_next = index + 1;
             m_opening = index;
             const qsizetype runAtRead = m_current;
             lock.unlock();
-            std::optional<FileOpenedAhead> file = OpenFileAhead(m_paths.at(index));
+            std::optional<FileOpenedAhead> file = OpenFileAhead(m_paths.at(index), spareBuffer());
             if (file)
                 file->folderListing = folderMayHoldRecoveryCopy(m_paths.at(index));
             lock.lock();
@@ -160,8 +155,25 @@ void FilesOpenedAhead::work()
             if (m_takerWaits)
                 m_wakeTaker.notify_one();
         }
+        closeWrittenFiles(lock);
         m_refilling = false;
     }
+}
+
+void FilesOpenedAhead::closeWrittenFiles(std::unique_lock<std::mutex>& lock)
+{
+    if (m_written.empty())
+        return;
+    // Closed without the lock: the run's thread hands more over meanwhile.
+    std::vector<int> written;
+    written.swap(m_written);
+    std::vector<QByteArray> returned;
+    returned.swap(m_returned);
+    lock.unlock();
+    for (const int fd : written)
+        ::close(fd);
+    keepBuffers(returned);
+    lock.lock();
 }
 
 void FilesOpenedAhead::dropBefore(qsizetype index)
@@ -177,6 +189,27 @@ void FilesOpenedAhead::closeWritten()
     for (const int fd : m_written)
         ::close(fd);
     m_written.clear();
+    m_returned.clear();
+}
+
+void FilesOpenedAhead::keepBuffers(std::vector<QByteArray>& returned)
+{
+    // A new buffer is made only when none is spare, so they are as many as
+    // the files in hand at once. One grown for a large tag is let go: a few
+    // of those would hold megabytes for the rest of the run.
+    for (QByteArray& buffer : returned)
+        if (buffer.capacity() <= 2 * FileOpenedAhead::kFirstBytes)
+            m_buffers.push_back(std::move(buffer));
+    returned.clear();
+}
+
+QByteArray FilesOpenedAhead::spareBuffer()
+{
+    if (m_buffers.empty())
+        return {};
+    QByteArray buffer = std::move(m_buffers.back());
+    m_buffers.pop_back();
+    return buffer;
 }
 
 qsizetype FilesOpenedAhead::waiting()
@@ -185,10 +218,20 @@ qsizetype FilesOpenedAhead::waiting()
     return std::count_if(m_opened.cbegin(), m_opened.cend(), [](const Opened& opened) { return bool(opened.file); });
 }
 
-void FilesOpenedAhead::closeLater(int fd)
+void FilesOpenedAhead::closeLater(int fd, QByteArray firstBytes)
 {
-    const std::lock_guard lock(m_mutex);
-    m_written.push_back(fd);
+    {
+        const std::lock_guard lock(m_mutex);
+        // A thread kept from running for a while must not leave the run
+        // with a file open for each file it wrote meanwhile.
+        if (m_written.size() < size_t(kDepth)) {
+            m_written.push_back(fd);
+            if (!firstBytes.isNull())
+                m_returned.push_back(std::move(firstBytes));
+            return;
+        }
+    }
+    ::close(fd);
 }
 
 bool FilesOpenedAhead::folderMayHoldRecoveryCopy(const QString& path)

@@ -38,8 +38,9 @@ struct FileOpenedAhead {
 /// the plain open does not suffice (the writer's own open then deals with it:
 /// a symbolic link, a file without write permission, anything not a regular
 /// file) and when the file has several names, since writing one of them
-/// changes the others. Changes nothing on the disk.
-std::optional<FileOpenedAhead> OpenFileAhead(const QString& path);
+/// changes the others. Changes nothing on the disk. The first bytes are read
+/// into `buffer` when it has room, without a new allocation.
+std::optional<FileOpenedAhead> OpenFileAhead(const QString& path, QByteArray buffer = {});
 
 /// True while the file opened ahead still has its name (it was not replaced
 /// or removed), no second one, and the size and times it was read with:
@@ -106,8 +107,10 @@ public:
     /// The run's thread opened the file `device`/`inode` for the current turn.
     void noteOpened(dev_t device, ino_t inode);
     /// Closes `fd`, a file the run has written, on the thread: a close
-    /// costs the run's thread as much as an open.
-    void closeLater(int fd);
+    /// costs the run's thread as much as an open. `firstBytes`, the file's
+    /// first bytes as handed over, serves the thread again as a buffer. With
+    /// `kDepth` files waiting to be closed, `fd` is closed here and now.
+    void closeLater(int fd, QByteArray firstBytes = {});
     /// The files open ahead, waiting for their turn.
     qsizetype waiting();
 
@@ -134,6 +137,12 @@ private:
     /// The files opened ahead before `index` (all with -1) are closed.
     void dropBefore(qsizetype index);
     void closeWritten();
+    /// On the thread: closes the files the run has written, with the lock
+    /// let go meanwhile.
+    void closeWrittenFiles(std::unique_lock<std::mutex>& lock);
+    /// The thread keeps the buffers handed back, up to one per file ahead.
+    void keepBuffers(std::vector<QByteArray>& returned);
+    QByteArray spareBuffer();
     /// What a listing of the folder of `path` shows, each folder listed once.
     bool folderMayHoldRecoveryCopy(const QString& path);
     /// False when the run may have written the file since it was read.
@@ -147,6 +156,8 @@ private:
     std::condition_variable m_wakeTaker;
     std::deque<Opened> m_opened;
     std::vector<int> m_written;               // to close
+    std::vector<QByteArray> m_returned;       // buffers handed back with them
+    std::vector<QByteArray> m_buffers;        // the thread's own, to read into
     QHash<QByteArray, bool> m_listedFolders;  // the thread's own
     // The run's thread's own: the files it opened at its latest turns.
     std::array<Noted, 2 * kDepth> m_noted;

@@ -12,6 +12,7 @@
 #include <QFile>
 
 #include <algorithm>
+#include <utility>
 
 #include <cerrno>
 #include <climits>
@@ -196,7 +197,7 @@ void WritableFile::close()
     if (m_fd < 0)
         return;
     if (FilesOpenedAhead* ahead = FilesOpenedAhead::active())
-        ahead->closeLater(m_fd);
+        ahead->closeLater(m_fd, std::exchange(m_firstBytes, QByteArray()));
     else
         ::close(m_fd);
     m_fd = -1;

@@ -9,9 +9,11 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <functional>
 
 namespace {
@@ -224,4 +226,33 @@ TEST_F(FilesOpenedAheadTest, APausedRunKeepsNoFileOpen)
         ahead.closeLater(second->fd);
     }
     EXPECT_EQ(OpenDescriptors(), before) << "every file closed when the run ends";
+}
+
+TEST(FilesOpenedAhead, ALongRunKeepsFewFilesOpen)
+{
+    // A run that takes its files as fast as the thread opens them keeps it
+    // busy throughout: the written files must still be closed on the way,
+    // or a long run ends with "Too many open files".
+    QTemporaryDir folder;
+    QStringList paths;
+    for (int i = 0; i < 600; ++i) {
+        paths.append(folder.filePath(QStringLiteral("%1.mp3").arg(i)));
+        ASSERT_TRUE(Mp3Builder::WriteFile(paths.last(), TaggedFile(10)));
+    }
+    const int before = OpenDescriptors();
+    int most = 0;
+    {
+        FilesOpenedAhead ahead(paths);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            ahead.moveTo(i);
+            std::optional<FileOpenedAhead> file = ahead.take(paths[i]);
+            // Not reached yet: the writer opens it itself, and hands it back alike.
+            const int fd = file ? file->fd : ::open(Name(paths[i]).constData(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ahead.closeLater(fd, file ? std::move(file->first) : QByteArray());
+            most = std::max(most, OpenDescriptors() - before);
+        }
+    }
+    EXPECT_LE(most, 3 * FilesOpenedAhead::kDepth);
+    EXPECT_EQ(OpenDescriptors(), before);
 }
