@@ -133,6 +133,14 @@ std::vector<KeptRun> ListRuns(const QString& journalFolder)
     return runs;
 }
 
+int NewestRunId(const QString& journalFolder)
+{
+    int newest = 0;
+    for (const QString& name : QDir(journalFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        newest = std::max(newest, RunIdOfName(name));
+    return newest;
+}
+
 int NewestUndoableRun(const QString& journalFolder)
 {
     for (const KeptRun& run : ListRuns(journalFolder))

@@ -32,6 +32,8 @@ std::vector<KeptRun> ListRuns(const QString& journalFolder);
 
 /// The newest run not yet undone and readable; 0 when there is none.
 int NewestUndoableRun(const QString& journalFolder);
+/// The number of the newest kept run by the folders' names alone; 0 when none.
+int NewestRunId(const QString& journalFolder);
 
 /// Reads run `id` whole. A run that is missing, damaged or of another
 /// program gives an error naming the run.

@@ -60,8 +60,7 @@ int LastRunNumber(const QString& journalFolder)
     int last = 0;
     if (file.open(QIODevice::ReadOnly))
         last = std::max(0, file.read(16).trimmed().toInt());
-    const std::vector<KeptRun> runs = ListRuns(journalFolder);
-    return runs.empty() ? last : std::max(last, runs.front().id);
+    return std::max(last, NewestRunId(journalFolder));
 }
 
 /// Makes the folder of a new run under the next free number.
