@@ -1,53 +1,16 @@
 #include "core/journal/journalformat.h"
 
+#include "core/journal/crc32.h"
 #include "core/journal/sha1.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
-
-#include <array>
 
 namespace {
 
 const QByteArray kEntriesMagic = QByteArrayLiteral("LORVANE-JOURNAL\n");
 const QString kFormatName = QStringLiteral("lorvane-journal");
 constexpr qint64 kRecordHead = 8;  // length and CRC-32, little-endian
-
-using CrcTables = std::array<std::array<quint32, 256>, 8>;
-
-// Table k gives the CRC of a byte followed by k zero bytes, so that eight
-// bytes are folded in per step instead of one (the checksum is the same).
-CrcTables MakeCrcTables()
-{
-    CrcTables tables {};
-    for (quint32 i = 0; i < 256; ++i) {
-        quint32 c = i;
-        for (int bit = 0; bit < 8; ++bit)
-            c = (c & 1) ? 0xEDB88320u ^ (c >> 1) : c >> 1;
-        tables[0][i] = c;
-    }
-    for (quint32 i = 0; i < 256; ++i)
-        for (size_t k = 1; k < tables.size(); ++k)
-            tables[k][i] = (tables[k - 1][i] >> 8) ^ tables[0][tables[k - 1][i] & 0xFF];
-    return tables;
-}
-
-quint32 Crc32(QByteArrayView data)
-{
-    static const CrcTables t = MakeCrcTables();
-    const auto* bytes = reinterpret_cast<const quint8*>(data.data());
-    qsizetype left = data.size();
-    quint32 crc = 0xFFFFFFFFu;
-    for (; left >= 8; left -= 8, bytes += 8) {
-        const quint32 low = crc ^ (quint32(bytes[0]) | quint32(bytes[1]) << 8 | quint32(bytes[2]) << 16
-                                   | quint32(bytes[3]) << 24);
-        crc = t[7][low & 0xFF] ^ t[6][(low >> 8) & 0xFF] ^ t[5][(low >> 16) & 0xFF] ^ t[4][low >> 24]
-              ^ t[3][bytes[4]] ^ t[2][bytes[5]] ^ t[1][bytes[6]] ^ t[0][bytes[7]];
-    }
-    for (; left > 0; --left, ++bytes)
-        crc = t[0][(crc ^ *bytes) & 0xFF] ^ (crc >> 8);
-    return crc ^ 0xFFFFFFFFu;
-}
 
 void PutNumber(QByteArray& out, quint64 value, int bytes)
 {
