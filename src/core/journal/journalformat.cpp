@@ -122,11 +122,18 @@ QByteArray EntriesFileStart()
 
 QByteArray EncodeEntry(const JournalEntry& entry)
 {
+    QByteArray record;
+    EncodeEntryInto(entry, record);
+    return record;
+}
+
+void EncodeEntryInto(const JournalEntry& entry, QByteArray& record)
+{
     const QByteArray path = entry.path.toUtf8();
     const QByteArray newPath = entry.type == JournalEntryType::Move ? entry.newPath.toUtf8() : QByteArray();
     // The whole record in one buffer: its head (length and CRC, filled in
-    // last), then the body.
-    QByteArray record;
+    // last), then the body. Its room is kept from the record before.
+    record.resize(0);
     record.reserve(kRecordHead + 1 + 4 + path.size() + 4 + entry.oldTag.size() + 4 + entry.oldId3v1.size() + 4
                    + entry.newTagsHash.size() + 4 + newPath.size() + 6 * 8);
     record.resize(kRecordHead);
@@ -150,7 +157,6 @@ QByteArray EncodeEntry(const JournalEntry& entry)
     const quint64 head = quint64(body.size()) | quint64(Crc32(body)) << 32;
     for (int i = 0; i < kRecordHead; ++i)
         record[i] = char(head >> (8 * i));
-    return record;
 }
 
 FileError DecodeEntries(QByteArrayView data, std::vector<JournalEntry>& entries)

@@ -57,6 +57,9 @@ QByteArray TagsHash(QByteArrayView tagRegion, QByteArrayView id3v1Region);
 QByteArray EntriesFileStart();
 /// One record, ready to be appended.
 QByteArray EncodeEntry(const JournalEntry& entry);
+/// The same into `record`, whose room serves again (a run encodes one
+/// record per file).
+void EncodeEntryInto(const JournalEntry& entry, QByteArray& record);
 /// Reads a whole entries file. A last record cut short (a run killed while
 /// appending it) ends the list; anything else that is not a record of this
 /// format gives an error that says what is wrong.

@@ -156,7 +156,12 @@ FileError RunJournal::append(const JournalEntry& entry)
     // the disk: it flushes the journal with its files.
     if (WriteGroup* group = WriteGroup::active())
         group->alsoFlush(m_fd);
-    if (FileError error = WriteAll(m_fd, EncodeEntry(entry)))
+    EncodeEntryInto(entry, m_record);
+    const FileError error = WriteAll(m_fd, m_record);
+    // The room of a large old tag (a cover) is not kept for the rest of the run.
+    if (m_record.capacity() > kKeptRecordRoom)
+        m_record = QByteArray();
+    if (error)
         return CannotWrite(error);
     ++m_entries;
     return {};

@@ -90,5 +90,7 @@ private:
     qint64 m_outcomesSinceHeader = 0;
     QElapsedTimer m_sinceHeader;  // since the header was last written while running
     qint64 m_entries = 0;
+    QByteArray m_record;  // the latest record written, its room kept for the next
+    static constexpr qsizetype kKeptRecordRoom = 64 * 1024;
     std::function<void(const RunHeader&)> m_onFinished;
 };
