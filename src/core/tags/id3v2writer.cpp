@@ -157,11 +157,12 @@ QByteArray RenderID3v2Frames(const clsID3& tag, int majorVersion, const FrameSto
     const OldFieldFrames old(oldFrames);
     QByteArray frames;
     // Room for the old frames and a few new ones: the tag is built without
-    // growing it again and again.
+    // growing it again and again. The room is kept small for a small tag:
+    // blocks up to 1 KB are the ones the allocator hands out fastest.
     qsizetype oldBytes = 0;
     for (const StoredFrame& frame : oldFrames)
         oldBytes += 10 + frame.data.size();
-    frames.reserve(oldBytes + 1024);
+    frames.reserve(oldBytes + 512);
     auto append = [&](const StoredFrame& frame) {
         if (!frame.id.isEmpty())
             AppendFrame(frames, frame.id, frame.data, majorVersion, frame.statusFlags, frame.formatFlags);
@@ -234,21 +235,17 @@ FileError WriteOpenFile(WritableFile& file, const TagFileReader& reader, QByteAr
 {
     const qint64 size = file.size();
 
-    // Most tags fit in the first 4 KB: one read serves the header and the
-    // frames; a larger tag reads the rest.
-    QByteArray oldTag(std::max<qint64>(10, std::min<qint64>(kFirstRead, size)), Qt::Uninitialized);
-    reader.readAt(0, oldTag.data(), oldTag.size());
-    // A tag that claims more than the file holds ends with the file; one
-    // that claims more than its frames and padding use ends where they do,
-    // and what follows (often the audio itself) is kept as it is.
-    const qint64 extent = std::min(TagExtent(QByteArrayView(oldTag).first(10)), size);
-    if (extent > oldTag.size()) {
-        const qint64 readSoFar = oldTag.size();
-        oldTag.resize(extent);
-        reader.readAt(readSoFar, oldTag.data() + readSoFar, extent - readSoFar);
-    } else {
-        oldTag.truncate(extent);
-    }
+    // The header tells how far the tag reaches; just that much is copied
+    // out of what the reader holds. A tag that claims more than the file
+    // holds ends with the file; one that claims more than its frames and
+    // padding use ends where they do, and what follows (often the audio
+    // itself) is kept as it is.
+    char header[10];
+    reader.readAt(0, header, sizeof header);
+    const qint64 extent = std::min(TagExtent(QByteArrayView(header, sizeof header)), size);
+    QByteArray oldTag(std::max<qint64>(extent, 0), Qt::Uninitialized);
+    if (extent > 0)
+        reader.readAt(0, oldTag.data(), extent);
     if (FileError error = ReadFailure(reader))
         return error;
     const qint64 oldLength = ID3v2TagEnd(oldTag);
