@@ -136,8 +136,12 @@ void FilesOpenedAhead::work()
         m_refilling = true;
         while (!m_quit && hasMore() && m_opened.size() < kDepth) {
             // Also while the run keeps the thread busy: the written files
-            // would stay open to the run's end.
-            closeWrittenFiles(lock);
+            // would stay open to the run's end. The lock is let go while
+            // they close, so the run may have moved on: look again.
+            if (!m_written.empty()) {
+                closeWrittenFiles(lock);
+                continue;
+            }
             const qsizetype index = std::max(m_next, m_current);
             m_next = index + 1;
             m_opening = index;

@@ -256,3 +256,28 @@ TEST(FilesOpenedAhead, ALongRunKeepsFewFilesOpen)
     EXPECT_LE(most, 3 * FilesOpenedAhead::kDepth);
     EXPECT_EQ(OpenDescriptors(), before);
 }
+
+TEST(FilesOpenedAhead, ARunThatOvertakesTheThreadEndsCleanly)
+{
+    // The run's thread opens the files the thread has not reached itself and
+    // reaches the end first, while the thread closes written files with its
+    // lock let go: it must not go on to open a file past the end.
+    QTemporaryDir folder;
+    QStringList paths;
+    for (int i = 0; i < 24; ++i) {
+        paths.append(folder.filePath(QStringLiteral("%1.mp3").arg(i)));
+        ASSERT_TRUE(Mp3Builder::WriteFile(paths.last(), TaggedFile(10)));
+    }
+    const int before = OpenDescriptors();
+    for (int round = 0; round < 300; ++round) {
+        FilesOpenedAhead ahead(paths);
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            ahead.moveTo(i);
+            std::optional<FileOpenedAhead> file = ahead.take(paths[i]);
+            const int fd = file ? file->fd : ::open(Name(paths[i]).constData(), O_RDWR | O_CLOEXEC);
+            ASSERT_GE(fd, 0);
+            ahead.closeLater(fd);
+        }
+    }
+    EXPECT_EQ(OpenDescriptors(), before);
+}
