@@ -78,6 +78,8 @@ class Sha1Stream {
 public:
     void add(QByteArrayView bytes)
     {
+        if (bytes.isEmpty())
+            return;  // its data may be null, which memcpy must not be given
         const auto* data = reinterpret_cast<const uchar*>(bytes.data());
         qsizetype left = bytes.size();
         m_length += quint64(left);
