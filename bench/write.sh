@@ -5,7 +5,9 @@
 # in-place programs take turns on one copy (2 x RUNS + 1 rounds, see
 # interleave.py); each growing run gets a fresh copy of the corpus. A growing
 # write flushes the new file's data before its rename, so the floor is given
-# both without and with that flush.
+# both without and with that flush, and also the least an in-place growth
+# costs: a block inserted at the start by the file system, with nothing
+# flushed, and with the old tags logged and flushed first (see floor_write.c).
 # TAGLIB_WRITE=path adds a TagLib writer (taglib_write of the peer harness,
 # "title|comment PATH...") to both; ONLY=inplace or ONLY=growing runs one half.
 #   bash bench/write.sh 10000 3
@@ -44,10 +46,14 @@ fi
 
 floor=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" build/bench/floor_write grow "$work")
 floor_sync=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" build/bench/floor_write grow-sync "$work")
+floor_insert=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" build/bench/floor_write grow-insert "$work")
+floor_logged=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" build/bench/floor_write grow-insert-logged "$work")
 cli=$(python3 bench/timefresh.py "$runs" "$source_tree" "$work" "$CLI" tag --settings "$SETTINGS" --comment "$LONG_COMMENT" "$work")
 echo "growing, $n files"
 echo "  floor:             $floor"
 echo "  floor + fdatasync: $floor_sync"
+echo "  block inserted:    $floor_insert"
+echo "  ... and logged:    $floor_logged"
 echo "  lorvane-cli:       $cli"
 echo "  ratio:             $(ratio "$cli" "$floor") (to the flushing floor: $(ratio "$cli" "$floor_sync"))"
 taglib comment
