@@ -154,6 +154,13 @@ void clsListViewFrontend::flushLoadedRows()
     m_model->flushPending();
 }
 
+void clsListViewFrontend::setLoadingBehindDialog(bool loading)
+{
+    m_model->setJoinDelayMs(loading ? kLoadingRowsMs : 0);
+    if (!loading)
+        m_model->flushPending();
+}
+
 QStringList clsListViewFrontend::getSelectedItemsID() const
 {
     // Walk the selection's row ranges, not every row: the cost follows the

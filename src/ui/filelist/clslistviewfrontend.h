@@ -54,6 +54,13 @@ public:
     void addLoadedKey(const QString& key);
     /// Shows the rows added since the last flush, in one step.
     void flushLoadedRows();
+    /// While a load runs behind the busy dialog, the rows it adds reach the
+    /// view at most every `kLoadingRowsMs` instead of at every turn of the
+    /// event loop: each time they do, the view lays itself out and paints
+    /// again, which costs as much as reading dozens of files. Ends with a
+    /// flush.
+    void setLoadingBehindDialog(bool loading);
+    static constexpr int kLoadingRowsMs = 500;
     /// The selected rows' item keys in display order.
     QStringList getSelectedItemsID() const;
     /// Redraws the row of `key` from its tag object.

@@ -89,7 +89,7 @@ void FileListModel::appendKey(const QString& key)
     m_pending.push_back({ItemKeyNumber(key)});
     if (!m_flushQueued) {
         m_flushQueued = true;
-        QTimer::singleShot(0, this, &FileListModel::flushPending);
+        QTimer::singleShot(m_joinDelayMs, this, &FileListModel::flushPending);
     }
 }
 

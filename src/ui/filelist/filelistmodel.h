@@ -31,8 +31,10 @@ public:
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
     /// Appends a row for a key the collection holds; it reaches the view at
-    /// the next `flushPending`.
+    /// the next `flushPending`, which comes by itself `joinDelayMs` after
+    /// the first row waiting (0: when the event loop next runs).
     void appendKey(const QString& key);
+    void setJoinDelayMs(int milliseconds) { m_joinDelayMs = milliseconds; }
     /// Inserts the rows appended since the last flush, in one step.
     void flushPending();
     /// Rows inserted plus rows waiting.
@@ -77,6 +79,7 @@ private:
     std::vector<Row> m_rows;
     std::vector<Row> m_pending;
     bool m_flushQueued = false;
+    int m_joinDelayMs = 0;
     // The row of each key number, at [number - m_rowIndexBase] (-1: none).
     // Numbers are issued in order, so the span is close to the row count.
     mutable std::vector<int> m_rowOfNumber;

@@ -109,6 +109,11 @@ void frmMain::loadBehindBusyDialog(const QStringList& paths)
     busy.showExOpen();
 
     QString latest;
+    struct LoadingRows {
+        clsListViewFrontend& list;
+        explicit LoadingRows(clsListViewFrontend& l) : list(l) { list.setLoadingBehindDialog(true); }
+        ~LoadingRows() { list.setLoadingBehindDialog(false); }
+    } loadingRows(*m_list);
     FileLoader loader(m_collection);
     loader.setAddedCallback([this, &busy, &latest](const QString& key, clsID3& tags) {
         appendLoadedRow(key);
