@@ -30,10 +30,12 @@ std::vector<int> ranksOf(size_t count, Less less)
 }
 
 // Languages whose collation takes ASCII characters one at a time: no
-// contractions such as Czech "ch", Danish "aa" or Hungarian "dz".
+// contractions such as Czech "ch", Danish "aa" or Hungarian "dz". The C
+// locale compares character codes, letter case folded.
 bool asciiCollatesCharByChar(QLocale::Language language)
 {
     switch (language) {
+    case QLocale::C:
     case QLocale::English:
     case QLocale::German:
     case QLocale::French:
@@ -93,38 +95,55 @@ QByteArray asciiWeights(const QCollator& collator)
     return weights;
 }
 
-} // namespace
+bool allPrintableAscii(const QStringList& texts)
+{
+    return std::all_of(texts.cbegin(), texts.cend(), [](const QString& text) { return isPrintableAscii(text); });
+}
 
-std::vector<int> CollationRanks(const QStringList& keys, bool byteShortcut)
+QCollator caseInsensitiveCollator()
 {
     QCollator collator;
     collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const QByteArray weights = byteShortcut ? asciiWeights(collator) : QByteArray();
-    const bool fast = !weights.isEmpty()
-        && std::all_of(keys.cbegin(), keys.cend(), [](const QString& key) { return isPrintableAscii(key); });
-    if (fast) {
-        // One buffer for all the weights: a million small arrays would cost
-        // more in their headers than in their bytes.
-        std::vector<qsizetype> starts(size_t(keys.size()) + 1, 0);
-        for (qsizetype i = 0; i < keys.size(); ++i)
-            starts[size_t(i) + 1] = starts[size_t(i)] + keys[i].size();
-        QByteArray bytes(starts.back(), Qt::Uninitialized);
-        for (qsizetype i = 0; i < keys.size(); ++i) {
-            char* out = bytes.data() + starts[size_t(i)];
-            for (const QChar c : keys[i])
-                *out++ = weights[c.unicode()];
-        }
-        const auto weightsOf = [&](int row) {
-            return QByteArrayView(bytes.constData() + starts[size_t(row)],
-                                  starts[size_t(row) + 1] - starts[size_t(row)]);
-        };
-        return ranksOf(size_t(keys.size()), [&](int a, int b) {
-            return std::lexicographical_compare(weightsOf(a).begin(), weightsOf(a).end(), weightsOf(b).begin(),
-                                                weightsOf(b).end(),
-                                                [](char x, char y) { return uchar(x) < uchar(y); });
-        });
-    }
+    return collator;
+}
 
+// The ranks of `count` keys of printable ASCII by the collator's `weights`,
+// one byte a character; `keyOf(i, put)` hands `put` the characters of key
+// `i`. The keys need not exist as texts: a column's natural keys are
+// turned into weights as they are made.
+template <typename KeyOf>
+std::vector<int> byteRanks(qsizetype count, const QByteArray& weights, KeyOf keyOf)
+{
+    // One buffer for all the weights: a million small arrays would cost
+    // more in their headers than in their bytes.
+    std::vector<qsizetype> starts(size_t(count) + 1, 0);
+    for (qsizetype i = 0; i < count; ++i) {
+        qsizetype length = 0;
+        keyOf(i, [&length](QChar) { ++length; });
+        starts[size_t(i) + 1] = starts[size_t(i)] + length;
+    }
+    QByteArray bytes(starts.back(), Qt::Uninitialized);
+    for (qsizetype i = 0; i < count; ++i) {
+        char* out = bytes.data() + starts[size_t(i)];
+        keyOf(i, [&out, &weights](QChar c) { *out++ = weights[c.unicode()]; });
+    }
+    const auto weightsOf = [&](int row) {
+        return QByteArrayView(bytes.constData() + starts[size_t(row)], starts[size_t(row) + 1] - starts[size_t(row)]);
+    };
+    return ranksOf(size_t(count), [&](int a, int b) {
+        return std::lexicographical_compare(weightsOf(a).begin(), weightsOf(a).end(), weightsOf(b).begin(),
+                                            weightsOf(b).end(), [](char x, char y) { return uchar(x) < uchar(y); });
+    });
+}
+
+// The ranks of `keys` by the collator's sort keys, one per distinct key.
+// In the C locale Qt's sort keys keep letter case even when the collator
+// is told to ignore it, while its comparison does not: there the keys are
+// compared directly (cheap in that locale: character codes).
+std::vector<int> collatorRanks(const QStringList& keys, const QCollator& collator)
+{
+    if (collator.locale().language() == QLocale::C)
+        return ranksOf(size_t(keys.size()), [&](int a, int b) { return collator.compare(keys[a], keys[b]) < 0; });
     QHash<QString, int> distinctIndex;
     distinctIndex.reserve(keys.size());
     std::vector<QCollatorSortKey> distinct;
@@ -145,18 +164,19 @@ std::vector<int> CollationRanks(const QStringList& keys, bool byteShortcut)
     return ranks;
 }
 
-namespace {
-
-// The order of two texts whose keys collate equal: texts equal apart from
-// letter case keep their order, otherwise character codes decide.
-bool tieBreakBefore(QStringView text1, QStringView text2, const QString& key1, const QString& key2)
-{
-    if (text1.compare(text2, Qt::CaseInsensitive) == 0)
-        return false;
-    return key1 < key2;
-}
-
 } // namespace
+
+std::vector<int> CollationRanks(const QStringList& keys, bool byteShortcut)
+{
+    const QCollator collator = caseInsensitiveCollator();
+    const QByteArray weights = byteShortcut ? asciiWeights(collator) : QByteArray();
+    if (!weights.isEmpty() && allPrintableAscii(keys))
+        return byteRanks(keys.size(), weights, [&keys](qsizetype i, auto put) {
+            for (const QChar c : keys[i])
+                put(c);
+        });
+    return collatorRanks(keys, collator);
+}
 
 NaturalParts SplitNaturalParts(QStringView text)
 {
@@ -180,39 +200,46 @@ int LongestDigitRun(QStringView text)
     return longest;
 }
 
-QString NaturalKey(QStringView text, int digitWidth, int extensionWidth)
+namespace {
+
+// Hands `put` the characters of the natural key of `text` one by one (see
+// `NaturalKey`), so that a key can be counted, built or turned into
+// weights without a copy of it.
+template <typename Put>
+void ForEachNaturalKeyChar(QStringView text, int digitWidth, int extensionWidth, Put put)
 {
     const NaturalParts parts = SplitNaturalParts(text);
-    // The exact length: a column of a million keys keeps no spare room.
-    qsizetype padding = 0;
-    for (qsizetype i = 0, run = 0; i <= parts.name.size(); ++i) {
-        if (i < parts.name.size() && isDigit(parts.name[i])) {
-            ++run;
-            continue;
-        }
-        padding += run > 0 ? std::max<qsizetype>(digitWidth - run, 0) : 0;
-        run = 0;
-    }
-    QString key;
-    key.reserve(std::max<qsizetype>(extensionWidth, parts.extension.size()) + parts.name.size() + padding);
-    key.append(parts.extension);
+    for (const QChar c : parts.extension)
+        put(c);
     for (qsizetype i = parts.extension.size(); i < extensionWidth; ++i)
-        key.append(u' ');
+        put(QChar(u' '));
     const QStringView name = parts.name;
     qsizetype i = 0;
     while (i < name.size()) {
         if (!isDigit(name[i])) {
-            key.append(name[i++]);
+            put(name[i++]);
             continue;
         }
         qsizetype end = i;
         while (end < name.size() && isDigit(name[end]))
             ++end;
         for (qsizetype pad = end - i; pad < digitWidth; ++pad)
-            key.append(u'0');
-        key.append(name.mid(i, end - i));
-        i = end;
+            put(QChar(u'0'));
+        for (; i < end; ++i)
+            put(name[i]);
     }
+}
+
+} // namespace
+
+QString NaturalKey(QStringView text, int digitWidth, int extensionWidth)
+{
+    // The exact length: a column of a million keys keeps no spare room.
+    qsizetype length = 0;
+    ForEachNaturalKeyChar(text, digitWidth, extensionWidth, [&](QChar) { ++length; });
+    QString key;
+    key.reserve(length);
+    ForEachNaturalKeyChar(text, digitWidth, extensionWidth, [&](QChar c) { key.append(c); });
     return key;
 }
 
@@ -228,14 +255,33 @@ NaturalWidths NaturalWidthsOf(const QStringList& texts)
     return {digits + 1, int(extension) + 1};
 }
 
-std::vector<int> NaturalOrder(const QStringList& texts, bool ascending)
+namespace {
+
+// The collation ranks of the natural keys of `texts` (see `CollationRanks`).
+// Keys of printable ASCII go straight into their weights: a column of a
+// million titles then holds no second copy of its texts.
+std::vector<int> naturalKeyRanks(const QStringList& texts, NaturalWidths widths, bool byteShortcut)
 {
-    const NaturalWidths widths = NaturalWidthsOf(texts);
+    const QCollator collator = caseInsensitiveCollator();
+    const QByteArray weights = byteShortcut ? asciiWeights(collator) : QByteArray();
+    // Padding adds spaces and zeros only: a key is printable ASCII when its text is.
+    if (!weights.isEmpty() && allPrintableAscii(texts))
+        return byteRanks(texts.size(), weights, [&](qsizetype i, auto put) {
+            ForEachNaturalKeyChar(texts[i], widths.digitWidth, widths.extensionWidth, put);
+        });
     QStringList keys;
     keys.reserve(texts.size());
     for (const QString& text : texts)
         keys.append(NaturalKey(text, widths.digitWidth, widths.extensionWidth));
-    const std::vector<int> ranks = CollationRanks(keys);
+    return collatorRanks(keys, collator);
+}
+
+} // namespace
+
+std::vector<int> NaturalOrder(const QStringList& texts, bool ascending, bool byteShortcut)
+{
+    const NaturalWidths widths = NaturalWidthsOf(texts);
+    const std::vector<int> ranks = naturalKeyRanks(texts, widths, byteShortcut);
 
     std::vector<int> order(size_t(texts.size()));
     std::iota(order.begin(), order.end(), 0);
@@ -244,10 +290,28 @@ std::vector<int> NaturalOrder(const QStringList& texts, bool ascending)
         const int rankB = ranks[size_t(b)];
         if (rankA != rankB)
             return ascending ? rankA < rankB : rankA > rankB;
-        return tieBreakBefore(texts[a], texts[b], keys[a], keys[b]);
+        // Keys that collate equal are rare apart from equal texts: made
+        // only for those.
+        if (texts[a].compare(texts[b], Qt::CaseInsensitive) == 0)
+            return false;
+        return NaturalKey(texts[a], widths.digitWidth, widths.extensionWidth)
+            < NaturalKey(texts[b], widths.digitWidth, widths.extensionWidth);
     });
     return order;
 }
+
+namespace {
+
+// The order of two texts whose keys collate equal: texts equal apart from
+// letter case keep their order, otherwise character codes decide.
+bool tieBreakBefore(QStringView text1, QStringView text2, const QString& key1, const QString& key2)
+{
+    if (text1.compare(text2, Qt::CaseInsensitive) == 0)
+        return false;
+    return key1 < key2;
+}
+
+} // namespace
 
 int CompareCellTexts(QStringView text1, QStringView text2, bool ascending)
 {

@@ -44,7 +44,8 @@ NaturalWidths NaturalWidthsOf(const QStringList& texts);
 /// first. Texts of printable ASCII, in a locale whose collation takes ASCII
 /// one character at a time, compare as bytes of the collator's own order of
 /// those characters (`byteShortcut`), which gives the same ranks without
-/// building a sort key per text; other texts get the collator's sort keys.
+/// building a sort key per text; other texts get the collator's sort keys
+/// (in the C locale, whose sort keys keep letter case, its comparison).
 std::vector<int> CollationRanks(const QStringList& texts, bool byteShortcut = true);
 
 /// The display order of `texts` (indices into it) by natural comparison:
@@ -52,8 +53,8 @@ std::vector<int> CollationRanks(const QStringList& texts, bool byteShortcut = tr
 /// in the direction asked; keys that collate equal keep their order when the
 /// texts are equal apart from letter case, otherwise the key smaller by
 /// character codes comes first in either direction; identical keys keep
-/// their order. The sort is stable.
-std::vector<int> NaturalOrder(const QStringList& texts, bool ascending);
+/// their order. The sort is stable. `byteShortcut` as for `CollationRanks`.
+std::vector<int> NaturalOrder(const QStringList& texts, bool ascending, bool byteShortcut = true);
 
 /// Compares two texts by the same rule as `NaturalOrder` (negative: `text1`
 /// comes first; 0: they keep their order; positive: `text2` comes first).

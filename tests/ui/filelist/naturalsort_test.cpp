@@ -120,30 +120,82 @@ TEST_F(NaturalSort, PairComparisonAgreesWithColumnOrder)
     EXPECT_LT(CompareCellTexts(u"10", u"9", false), 0);
 }
 
-TEST_F(NaturalSort, ByteShortcutRanksAsTheCollatorDoes)
+// Short texts of characters drawn from `alphabet`, the same on every run.
+QStringList RandomTexts(int count, int maxLength, QStringView alphabet)
 {
-    // Every printable ASCII character, in short texts, so that punctuation,
-    // digits, spaces and letter case meet each other.
     QStringList texts;
     quint32 seed = 12345;
     const auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;
         return (seed >> 16) & 0x7fff;
     };
-    for (int i = 0; i < 3000; ++i) {
+    for (int i = 0; i < count; ++i) {
         QString text;
-        const int length = int(next() % 6);
+        const int length = int(next() % quint32(maxLength + 1));
         for (int c = 0; c < length; ++c)
-            text.append(QChar(char16_t(0x20 + next() % 95)));
+            text.append(alphabet[qsizetype(next() % quint32(alphabet.size()))]);
         texts.append(text);
     }
-    const QLocale locales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
-                               QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
-                               QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::Finnish, QLocale::Finland),
-                               QLocale(QLocale::Polish, QLocale::Poland), QLocale(QLocale::Spanish, QLocale::Spain),
-                               QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::Japanese, QLocale::Japan)};
-    for (const QLocale& locale : locales) {
+    return texts;
+}
+
+QString PrintableAscii()
+{
+    QString all;
+    for (char16_t c = 0x20; c <= 0x7e; ++c)
+        all.append(QChar(c));
+    return all;
+}
+
+const QLocale kLocales[] = {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates),
+                            QLocale(QLocale::German, QLocale::Germany), QLocale(QLocale::French, QLocale::France),
+                            QLocale(QLocale::Swedish, QLocale::Sweden), QLocale(QLocale::Finnish, QLocale::Finland),
+                            QLocale(QLocale::Polish, QLocale::Poland), QLocale(QLocale::Spanish, QLocale::Spain),
+                            QLocale(QLocale::Russian, QLocale::Russia), QLocale(QLocale::Japanese, QLocale::Japan)};
+
+TEST_F(NaturalSort, LetterCaseDoesNotDecideInAnyLocale)
+{
+    // The C locale is what a system without a language setting gives; its
+    // collator's sort keys keep letter case. "Émile" sends the column past
+    // the ASCII shortcut, to the collator.
+    const QStringList asciiOnly = {u"beta"_qs, u"Gamma"_qs, u"alpha"_qs};
+    const QStringList withAccent = asciiOnly + QStringList{u"Émile"_qs};
+    for (const QLocale& locale : {QLocale::c(), QLocale(QLocale::English, QLocale::UnitedStates)}) {
+        QLocale::setDefault(locale);
+        for (const QStringList& texts : {asciiOnly, withAccent}) {
+            for (const bool byteShortcut : {true, false}) {
+                QStringList ascii;
+                for (const int index : NaturalOrder(texts, true, byteShortcut))
+                    if (asciiOnly.contains(texts[index]))
+                        ascii.append(texts[index]);
+                EXPECT_EQ(ascii, (QStringList{u"alpha"_qs, u"beta"_qs, u"Gamma"_qs}))
+                    << locale.name().toStdString() << " " << texts.size() << " texts, shortcut " << byteShortcut;
+            }
+        }
+    }
+}
+
+TEST_F(NaturalSort, ByteShortcutRanksAsTheCollatorDoes)
+{
+    // Every printable ASCII character, in short texts, so that punctuation,
+    // digits, spaces and letter case meet each other.
+    const QStringList texts = RandomTexts(3000, 5, PrintableAscii());
+    for (const QLocale& locale : kLocales) {
         QLocale::setDefault(locale);
         EXPECT_EQ(CollationRanks(texts, true), CollationRanks(texts, false)) << locale.name().toStdString();
+    }
+}
+
+TEST_F(NaturalSort, ByteShortcutOrdersAsTheCollatorDoes)
+{
+    // The shortcut turns each natural key into weights without making it:
+    // digit runs, extensions, letter case and ties must come out the same.
+    // Few characters, so that equal and nearly equal texts are common.
+    const QStringList texts = RandomTexts(3000, 6, u"aAbB019 .-/");
+    for (const QLocale& locale : kLocales) {
+        QLocale::setDefault(locale);
+        for (const bool ascending : {true, false})
+            EXPECT_EQ(NaturalOrder(texts, ascending, true), NaturalOrder(texts, ascending, false))
+                << locale.name().toStdString() << (ascending ? " ascending" : " descending");
     }
 }
