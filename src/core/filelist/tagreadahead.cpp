@@ -51,9 +51,17 @@ void TagReadAhead::push(const QString& cleanPath)
         const std::lock_guard lock(m_mutex);
         m_toRead.push_back(std::move(slot));
         // A reader woken for every file would cost a system call a file;
-        // woken for a few, it reads them in one go. A file nobody has begun
-        // by its turn is read by the loader itself, so none waits forever.
-        wake = m_idleReaders > 0 && m_toRead.size() >= kWakeBatch;
+        // woken for a few, it reads them in one go. Another one is woken
+        // only when the files waiting outnumber what the readers awake (or
+        // being woken) take in a go: from a warm cache one or two keep up,
+        // and waking the others costs more than they read; from a cold
+        // disk the queue grows while they wait, and more join in. A file
+        // nobody has begun by its turn is read by the loader itself, so
+        // none waits forever.
+        const std::size_t awake = m_threads.size() - std::size_t(m_idleReaders) + std::size_t(m_wakesPending);
+        wake = m_idleReaders > m_wakesPending && m_toRead.size() >= kWakeBatch * (awake + 1);
+        if (wake)
+            ++m_wakesPending;
     }
     if (wake)
         m_work.notify_one();
@@ -105,6 +113,8 @@ void TagReadAhead::readLoop()
         ++m_idleReaders;
         m_work.wait(lock, [this] { return m_ending || !m_toRead.empty(); });
         --m_idleReaders;
+        if (m_wakesPending > 0)
+            --m_wakesPending;
         if (m_ending)
             return;
         std::shared_ptr<Slot> slot = std::move(m_toRead.front());

@@ -67,5 +67,6 @@ private:
     bool m_ending = false;
     // Waking a thread is a system call: only a thread that sleeps is woken.
     int m_idleReaders = 0;
+    int m_wakesPending = 0;  // readers told to wake that have not yet run
     bool m_ownerWaiting = false;
 };
