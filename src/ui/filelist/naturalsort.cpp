@@ -257,23 +257,84 @@ NaturalWidths NaturalWidthsOf(const QStringList& texts)
 
 namespace {
 
+// The members of each rank, ranks in order (`ranks` are dense from 0):
+// rank r's members are members[starts[r]] to members[starts[r + 1] - 1].
+struct RankGroups {
+    std::vector<int> members;
+    std::vector<int> starts;
+
+    explicit RankGroups(const std::vector<int>& ranks)
+        : members(ranks.size()),
+          starts(ranks.empty() ? 1 : size_t(*std::max_element(ranks.cbegin(), ranks.cend())) + 2, 0)
+    {
+        for (const int rank : ranks)
+            ++starts[size_t(rank) + 1];
+        std::partial_sum(starts.begin(), starts.end(), starts.begin());
+        std::vector<int> next(starts.cbegin(), starts.cend() - 1);
+        for (size_t i = 0; i < ranks.size(); ++i)
+            members[size_t(next[size_t(ranks[i])]++)] = int(i);
+    }
+    size_t count() const { return starts.size() - 1; }
+    int first(size_t rank) const { return members[size_t(starts[rank])]; }
+};
+
+// Ranks of one column from the ranks of its two parts, each ranked on its
+// own: the parts' rank groups are merged in collation order, one
+// comparison of two keys per step, as in a merge sort's last pass.
+// `indexA` and `indexB` give each part's members as indices of the column.
+template <typename KeyOf>
+std::vector<int> mergedRanks(qsizetype count, const QCollator& collator, const std::vector<int>& indexA,
+                             const std::vector<int>& ranksA, const std::vector<int>& indexB,
+                             const std::vector<int>& ranksB, KeyOf keyOf)
+{
+    const RankGroups groupsA(ranksA);
+    const RankGroups groupsB(ranksB);
+    std::vector<int> ranks(static_cast<size_t>(count));
+    int rank = 0;
+    const auto give = [&](const RankGroups& groups, size_t group, const std::vector<int>& index) {
+        for (int m = groups.starts[group]; m < groups.starts[group + 1]; ++m)
+            ranks[size_t(index[size_t(groups.members[size_t(m)])])] = rank;
+    };
+    for (size_t a = 0, b = 0; a < groupsA.count() || b < groupsB.count(); ++rank) {
+        int order = a == groupsA.count() ? 1 : b == groupsB.count() ? -1 : 0;
+        if (order == 0)
+            order = collator.compare(keyOf(indexA[size_t(groupsA.first(a))]), keyOf(indexB[size_t(groupsB.first(b))]));
+        if (order <= 0)
+            give(groupsA, a++, indexA);
+        if (order >= 0)
+            give(groupsB, b++, indexB);
+    }
+    return ranks;
+}
+
 // The collation ranks of the natural keys of `texts` (see `CollationRanks`).
 // Keys of printable ASCII go straight into their weights: a column of a
-// million titles then holds no second copy of its texts.
+// million titles then holds no second copy of its texts. The others get
+// the collator's keys, and the two parts are merged: a few accented titles
+// among a million cost keys for those few only.
 std::vector<int> naturalKeyRanks(const QStringList& texts, NaturalWidths widths, bool byteShortcut)
 {
     const QCollator collator = caseInsensitiveCollator();
     const QByteArray weights = byteShortcut ? asciiWeights(collator) : QByteArray();
+    const auto keyOf = [&](qsizetype i) { return NaturalKey(texts[i], widths.digitWidth, widths.extensionWidth); };
     // Padding adds spaces and zeros only: a key is printable ASCII when its text is.
-    if (!weights.isEmpty() && allPrintableAscii(texts))
-        return byteRanks(texts.size(), weights, [&](qsizetype i, auto put) {
-            ForEachNaturalKeyChar(texts[i], widths.digitWidth, widths.extensionWidth, put);
-        });
-    QStringList keys;
-    keys.reserve(texts.size());
-    for (const QString& text : texts)
-        keys.append(NaturalKey(text, widths.digitWidth, widths.extensionWidth));
-    return collatorRanks(keys, collator);
+    std::vector<int> ascii;
+    std::vector<int> other;
+    for (qsizetype i = 0; i < texts.size(); ++i)
+        (!weights.isEmpty() && isPrintableAscii(texts[i]) ? ascii : other).push_back(int(i));
+    const std::vector<int> asciiRanks = byteRanks(qsizetype(ascii.size()), weights, [&](qsizetype i, auto put) {
+        ForEachNaturalKeyChar(texts[ascii[size_t(i)]], widths.digitWidth, widths.extensionWidth, put);
+    });
+    if (other.empty())
+        return asciiRanks;
+    QStringList otherKeys;
+    otherKeys.reserve(qsizetype(other.size()));
+    for (const int i : other)
+        otherKeys.append(keyOf(i));
+    const std::vector<int> otherRanks = collatorRanks(otherKeys, collator);
+    if (ascii.empty())
+        return otherRanks;
+    return mergedRanks(texts.size(), collator, ascii, asciiRanks, other, otherRanks, keyOf);
 }
 
 } // namespace

@@ -188,14 +188,17 @@ TEST_F(NaturalSort, ByteShortcutRanksAsTheCollatorDoes)
 
 TEST_F(NaturalSort, ByteShortcutOrdersAsTheCollatorDoes)
 {
-    // The shortcut turns each natural key into weights without making it:
-    // digit runs, extensions, letter case and ties must come out the same.
-    // Few characters, so that equal and nearly equal texts are common.
-    const QStringList texts = RandomTexts(3000, 6, u"aAbB019 .-/");
+    // The shortcut turns each natural key into weights without making it,
+    // and merges texts of other characters in by the collator: digit runs,
+    // extensions, letter case and ties must come out the same. Few
+    // characters, so that equal and nearly equal texts are common.
+    const std::pair<const char*, QStringList> sets[] = {{"ASCII", RandomTexts(3000, 6, u"aAbB019 .-/")},
+                                                         {"mixed", RandomTexts(3000, 4, u"aAbB01 .éÉäz")}};
     for (const QLocale& locale : kLocales) {
         QLocale::setDefault(locale);
-        for (const bool ascending : {true, false})
-            EXPECT_EQ(NaturalOrder(texts, ascending, true), NaturalOrder(texts, ascending, false))
-                << locale.name().toStdString() << (ascending ? " ascending" : " descending");
+        for (const auto& [what, texts] : sets)
+            for (const bool ascending : {true, false})
+                EXPECT_EQ(NaturalOrder(texts, ascending, true), NaturalOrder(texts, ascending, false))
+                    << what << " texts, " << locale.name().toStdString() << (ascending ? " ascending" : " descending");
     }
 }
