@@ -307,6 +307,17 @@ std::vector<int> mergedRanks(qsizetype count, const QCollator& collator, const s
     return ranks;
 }
 
+// The order of two texts whose keys collate equal: texts equal apart from
+// letter case keep their order, otherwise the character codes of their
+// keys decide. The keys are asked for only then: `key1()` and `key2()`.
+template <typename Key1, typename Key2>
+bool tieBreakBefore(QStringView text1, QStringView text2, Key1 key1, Key2 key2)
+{
+    if (text1.compare(text2, Qt::CaseInsensitive) == 0)
+        return false;
+    return key1() < key2();
+}
+
 // The collation ranks of the natural keys of `texts` (see `CollationRanks`).
 // Keys of printable ASCII go straight into their weights: a column of a
 // million titles then holds no second copy of its texts. The others get
@@ -352,27 +363,14 @@ std::vector<int> NaturalOrder(const QStringList& texts, bool ascending, bool byt
         if (rankA != rankB)
             return ascending ? rankA < rankB : rankA > rankB;
         // Keys that collate equal are rare apart from equal texts: made
-        // only for those.
-        if (texts[a].compare(texts[b], Qt::CaseInsensitive) == 0)
-            return false;
-        return NaturalKey(texts[a], widths.digitWidth, widths.extensionWidth)
-            < NaturalKey(texts[b], widths.digitWidth, widths.extensionWidth);
+        // only for the others.
+        const auto keyOf = [&](int row) {
+            return [&, row] { return NaturalKey(texts[row], widths.digitWidth, widths.extensionWidth); };
+        };
+        return tieBreakBefore(texts[a], texts[b], keyOf(a), keyOf(b));
     });
     return order;
 }
-
-namespace {
-
-// The order of two texts whose keys collate equal: texts equal apart from
-// letter case keep their order, otherwise character codes decide.
-bool tieBreakBefore(QStringView text1, QStringView text2, const QString& key1, const QString& key2)
-{
-    if (text1.compare(text2, Qt::CaseInsensitive) == 0)
-        return false;
-    return key1 < key2;
-}
-
-} // namespace
 
 int CompareCellTexts(QStringView text1, QStringView text2, bool ascending)
 {
@@ -383,14 +381,14 @@ int CompareCellTexts(QStringView text1, QStringView text2, bool ascending)
     const QString key1 = NaturalKey(text1, digitWidth, extensionWidth);
     const QString key2 = NaturalKey(text2, digitWidth, extensionWidth);
 
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
-    const int collated = collator.compare(key1, key2);
+    const int collated = caseInsensitiveCollator().compare(key1, key2);
     if (collated != 0)
         return ascending == (collated < 0) ? -1 : 1;
-    if (tieBreakBefore(text1, text2, key1, key2))
+    const auto first = [&key1] { return key1; };
+    const auto second = [&key2] { return key2; };
+    if (tieBreakBefore(text1, text2, first, second))
         return -1;
-    if (tieBreakBefore(text2, text1, key2, key1))
+    if (tieBreakBefore(text2, text1, second, first))
         return 1;
     return 0;
 }
