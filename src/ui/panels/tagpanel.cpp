@@ -9,6 +9,7 @@
 #include "ui/panels/fittext.h"
 #include "ui/panels/patternrow.h"
 #include "ui/panels/tagcombocontent.h"
+#include "ui/widgets/dropdowncombo.h"
 
 #include <QAbstractItemView>
 #include <QCheckBox>
@@ -42,18 +43,6 @@ QPushButton* MakeButton(const QString& caption, const char* name, QWidget* paren
     return button;
 }
 } // namespace
-
-void SetComboDropWidth(QComboBox& combo)
-{
-    const QFontMetrics metrics(combo.font());
-    int widest = 0;
-    for (int i = 0; i < combo.count(); ++i)
-        widest = std::max(widest, metrics.horizontalAdvance(combo.itemText(i)));
-    int width = widest + 10;
-    if (combo.count() >= 9)
-        width += 15;
-    combo.view()->setMinimumWidth(width);
-}
 
 TagPanel::TagPanel(clsINI& ini, clsCollection& collection, Prompter& prompter, QWidget* parent)
     : QWidget(parent), m_ini(ini), m_collection(collection)
@@ -104,7 +93,7 @@ void TagPanel::buildValueRows(QGridLayout* grid)
         label->setObjectName(QStringLiteral("lblTags_%1").arg(i));
         label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         label->setMinimumWidth(57);
-        auto* combo = new QComboBox(this);
+        auto* combo = new DropDownCombo(this);
         combo->setObjectName(QStringLiteral("cboTags_%1").arg(i));
         combo->setEditable(true);
         combo->setInsertPolicy(QComboBox::NoInsert);
@@ -269,8 +258,8 @@ void TagPanel::fillCombos(const QStringList& keys)
 {
     for (int i = 0; i < kTagRows; ++i) {
         FillTagCombo(i, keys);
-        QComboBox& combo = *m_cboTags[size_t(i)];
-        SetComboDropWidth(combo);
+        DropDownCombo& combo = *m_cboTags[size_t(i)];
+        combo.widenDropDownOnOpen();
         combo.lineEdit()->deselect();
     }
 }

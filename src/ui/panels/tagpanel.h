@@ -14,6 +14,7 @@ struct SettingKey;
 class clsCollection;
 class clsINI;
 class CoverBox;
+class DropDownCombo;
 class Prompter;
 class QCheckBox;
 class QComboBox;
@@ -103,7 +104,7 @@ private:
 
     QCheckBox* m_chkManualEdit = nullptr;
     std::array<QLabel*, kListedFieldCount> m_lblTags{};
-    std::array<QComboBox*, kListedFieldCount> m_cboTags{};
+    std::array<DropDownCombo*, kListedFieldCount> m_cboTags{};
     QLabel* m_lblCover = nullptr;
     CoverBox* m_cover = nullptr;
     QCheckBox* m_chkTaggingPattern = nullptr;
@@ -116,7 +117,3 @@ private:
     QFrame* m_pctLoading = nullptr;
     QLabel* m_lblLoading = nullptr;
 };
-
-/// Widens a combo's drop-down list to its widest entry in the combo's font,
-/// plus 10 pixels, plus another 15 when it has 9 or more entries.
-void SetComboDropWidth(QComboBox& combo);

@@ -3,6 +3,7 @@
 
 #include "ui/runs/panelsfixture.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontMetrics>
@@ -14,6 +15,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 using panels_test::ProgramFixture;
 
@@ -73,6 +76,31 @@ TEST_F(TagPanelTest, FillsTheArtistComboFromTheSelection)
         panel.RefreshSelection(keys);
         EXPECT_EQ(entries(0), QStringList({def, clr}) + c.expectedEntries);
         EXPECT_EQ(combo(0)->currentText(), c.shown);
+    }
+}
+
+TEST_F(TagPanelTest, TheDropDownListIsAsWideAsItsWidestEntryWhenItOpens)
+{
+    // Measured when the list opens, for the entries it then holds: nine or
+    // more entries get room for a scroll bar.
+    panel.show();
+    const auto widthWanted = [&] {
+        const QFontMetrics metrics(combo(0)->font());
+        int widest = 0;
+        for (const QString& entry : entries(0))
+            widest = std::max(widest, metrics.horizontalAdvance(entry));
+        return widest + 10 + (combo(0)->count() >= 9 ? 15 : 0);
+    };
+    const QStringList many = {"A", "Bb", "Ccc", "A rather longer artist name", "E", "F", "G", "H"};
+    const QStringList few = {"Xy", "Z"};
+    for (const QStringList& artists : {many, few, many}) {
+        QStringList keys;
+        for (const QString& artist : artists)
+            keys.append(addFile(artist));
+        panel.RefreshSelection(keys);
+        combo(0)->showPopup();
+        EXPECT_EQ(combo(0)->view()->minimumWidth(), widthWanted()) << artists.size() << " artists";
+        combo(0)->hidePopup();
     }
 }
 
