@@ -28,7 +28,22 @@ QString ManualValueOfComboText(const QString& text)
     return text;
 }
 
+std::vector<const clsID3*> TagsOfKeys(const QStringList& keys, const clsCollection& collection)
+{
+    std::vector<const clsID3*> tags;
+    tags.reserve(size_t(keys.size()));
+    for (const QString& key : keys)
+        if (const clsID3* tag = collection.item(key))
+            tags.push_back(tag);
+    return tags;
+}
+
 TagComboContent TagComboContentFor(int index, const QStringList& keys, const clsCollection& collection)
+{
+    return TagComboContentFor(index, TagsOfKeys(keys, collection));
+}
+
+TagComboContent TagComboContentFor(int index, const std::vector<const clsID3*>& tags)
 {
     TagComboContent content;
     content.entries = {ManualDefaultText(), ManualClearText()};
@@ -36,16 +51,18 @@ TagComboContent TagComboContentFor(int index, const QStringList& keys, const cls
         return content;
 
     // One hash lookup per file instead of a scan of every entry: selections
-    // of many thousand rows are filled while the user waits.
+    // of many thousand rows are filled while the user waits. A value equal
+    // to the file before's is passed over without folding its letter case
+    // again: the files of an album, side by side, share most of their fields.
     QSet<QString> seen{kManualDefault.toCaseFolded(), kManualClear.toCaseFolded(),
                        content.entries[0].toCaseFolded(), content.entries[1].toCaseFolded()};
     const auto field = kListedFields[size_t(index)]->member;
-    for (const QString& key : keys) {
-        const clsID3* tag = collection.item(key);
-        if (!tag)
-            continue;
+    const QString* previous = nullptr;
+    for (const clsID3* tag : tags) {
         const QString& value = tag->*field;
-        if (value.isEmpty())
+        const bool again = previous && value == *previous;
+        previous = &value;
+        if (value.isEmpty() || again)
             continue;
         const QString folded = value.toCaseFolded();
         if (seen.contains(folded))

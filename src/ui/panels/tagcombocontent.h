@@ -3,7 +3,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
 class clsCollection;
+class clsID3;
 
 /// The entries of one of the tag panel's seven value combos and the entry it
 /// shows.
@@ -18,6 +21,10 @@ struct TagComboContent {
 /// "< clear >" when no file has a value, the value when there is one, and
 /// "< default >" otherwise. Keys without a tag object are passed over.
 TagComboContent TagComboContentFor(int index, const QStringList& keys, const clsCollection& collection);
+/// The same for the tag objects of a selection, in its order.
+TagComboContent TagComboContentFor(int index, const std::vector<const clsID3*>& tags);
+/// The tag objects of `keys`, in their order; keys without one are passed over.
+std::vector<const clsID3*> TagsOfKeys(const QStringList& keys, const clsCollection& collection);
 
 /// The two special entries as the window shows them, in its language.
 QString ManualDefaultText();

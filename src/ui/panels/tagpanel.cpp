@@ -256,8 +256,10 @@ QStringList TagPanel::pathsOf(const QStringList& keys) const
 
 void TagPanel::fillCombos(const QStringList& keys)
 {
+    // The selection's tag objects are looked up once for all seven fields.
+    const std::vector<const clsID3*> tags = TagsOfKeys(keys, m_collection);
     for (int i = 0; i < kTagRows; ++i) {
-        FillTagCombo(i, keys);
+        showComboContent(i, TagComboContentFor(i, tags));
         DropDownCombo& combo = *m_cboTags[size_t(i)];
         combo.widenDropDownOnOpen();
         combo.lineEdit()->deselect();
@@ -268,8 +270,12 @@ void TagPanel::FillTagCombo(int index, const QStringList& keys)
 {
     if (index < 0 || index >= kTagRows)
         return;
+    showComboContent(index, TagComboContentFor(index, keys, m_collection));
+}
+
+void TagPanel::showComboContent(int index, const TagComboContent& content)
+{
     QComboBox& combo = *m_cboTags[size_t(index)];
-    const TagComboContent content = TagComboContentFor(index, keys, m_collection);
     static_cast<QStringListModel*>(combo.model())->setStringList(content.entries);
     combo.setCurrentIndex(content.current);
 }

@@ -15,6 +15,7 @@ class clsCollection;
 class clsINI;
 class CoverBox;
 class DropDownCombo;
+struct TagComboContent;
 class Prompter;
 class QCheckBox;
 class QComboBox;
@@ -93,6 +94,7 @@ private:
     void buildOverlay();
     void connectSignals();
     void fillCombos(const QStringList& keys);
+    void showComboContent(int index, const TagComboContent& content);
     QStringList pathsOf(const QStringList& keys) const;
     void clearCombos();
     void showOverlay(bool shown);

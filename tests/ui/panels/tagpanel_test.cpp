@@ -67,6 +67,7 @@ TEST_F(TagPanelTest, FillsTheArtistComboFromTheSelection)
         {"one file without a value", {""}, {}, clr},
         {"a value that reads as the special entry", {"< CLEAR >", "X"}, {"X"}, "X"},
         {"repeated values keep list order", {"b", "a", "B", "c"}, {"b", "a", "c"}, def},
+        {"a value met again after its other case", {"a", "A", "a", "b", "A"}, {"a", "b"}, def},
     };
     for (const ComboCase& c : cases) {
         SCOPED_TRACE(c.name);
