@@ -281,11 +281,13 @@ struct RankGroups {
 // Ranks of one column from the ranks of its two parts, each ranked on its
 // own: the parts' rank groups are merged in collation order, one
 // comparison of two keys per step, as in a merge sort's last pass.
-// `indexA` and `indexB` give each part's members as indices of the column.
-template <typename KeyOf>
+// `indexA` and `indexB` give each part's members as indices of the column;
+// `keyA(i)` and `keyB(i)` give the key of a part's member `i`, asked for
+// once per rank group.
+template <typename KeyA, typename KeyB>
 std::vector<int> mergedRanks(qsizetype count, const QCollator& collator, const std::vector<int>& indexA,
-                             const std::vector<int>& ranksA, const std::vector<int>& indexB,
-                             const std::vector<int>& ranksB, KeyOf keyOf)
+                             const std::vector<int>& ranksA, KeyA keyA, const std::vector<int>& indexB,
+                             const std::vector<int>& ranksB, KeyB keyB)
 {
     const RankGroups groupsA(ranksA);
     const RankGroups groupsB(ranksB);
@@ -295,14 +297,26 @@ std::vector<int> mergedRanks(qsizetype count, const QCollator& collator, const s
         for (int m = groups.starts[group]; m < groups.starts[group + 1]; ++m)
             ranks[size_t(index[size_t(groups.members[size_t(m)])])] = rank;
     };
+    QString currentA;
+    QString currentB;
+    if (groupsA.count() > 0)
+        currentA = keyA(groupsA.first(0));
+    if (groupsB.count() > 0)
+        currentB = keyB(groupsB.first(0));
     for (size_t a = 0, b = 0; a < groupsA.count() || b < groupsB.count(); ++rank) {
         int order = a == groupsA.count() ? 1 : b == groupsB.count() ? -1 : 0;
         if (order == 0)
-            order = collator.compare(keyOf(indexA[size_t(groupsA.first(a))]), keyOf(indexB[size_t(groupsB.first(b))]));
-        if (order <= 0)
+            order = collator.compare(currentA, currentB);
+        if (order <= 0) {
             give(groupsA, a++, indexA);
-        if (order >= 0)
+            if (a < groupsA.count())
+                currentA = keyA(groupsA.first(a));
+        }
+        if (order >= 0) {
             give(groupsB, b++, indexB);
+            if (b < groupsB.count())
+                currentB = keyB(groupsB.first(b));
+        }
     }
     return ranks;
 }
@@ -345,7 +359,9 @@ std::vector<int> naturalKeyRanks(const QStringList& texts, NaturalWidths widths,
     const std::vector<int> otherRanks = collatorRanks(otherKeys, collator);
     if (ascii.empty())
         return otherRanks;
-    return mergedRanks(texts.size(), collator, ascii, asciiRanks, other, otherRanks, keyOf);
+    return mergedRanks(
+        texts.size(), collator, ascii, asciiRanks, [&](int i) { return keyOf(ascii[size_t(i)]); }, other,
+        otherRanks, [&](int i) { return otherKeys[i]; });
 }
 
 } // namespace
