@@ -30,6 +30,7 @@ void clsID3::GetID3Tags(PictureFacts* picture)
     const TagFileReader file(m_filename);
     if (!file.isOpen())
         return;
+    file.readHead();
     char tail[TagTailSize];
     const qint64 tailSize = std::min<qint64>(file.size(), TagTailSize);
     file.readAt(file.size() - tailSize, tail, tailSize);

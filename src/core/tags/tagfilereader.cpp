@@ -50,13 +50,18 @@ qint64 TagFileReader::readAt(qint64 position, char* destination, qint64 count) c
     }
     if (m_fd < 0 || position < 0 || count <= 0 || position + count > kHeadBytes)
         return readFromFile(position, destination, count);
-    if (m_headRead < 0)
-        m_headRead = readFromFile(0, m_head.data(), std::min(kHeadBytes, m_size));
+    readHead();
     const qint64 done = std::clamp<qint64>(m_headRead - position, 0, count);
     std::memcpy(destination, m_head.data() + position, size_t(done));
     if (done < count)
         std::memset(destination + done, 0, size_t(count - done));
     return done;
+}
+
+void TagFileReader::readHead() const
+{
+    if (m_headRead < 0)
+        m_headRead = readFromFile(0, m_head.data(), std::min(kHeadBytes, m_size));
 }
 
 void TagFileReader::holdFirst(qint64 count) const

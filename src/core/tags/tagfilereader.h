@@ -39,6 +39,11 @@ public:
     /// frames then cost one system call, not two.
     qint64 readAt(qint64 position, char* destination, qint64 count) const;
 
+    /// Reads the first 4 KB now. Read before the file's last bytes, they
+    /// bring a small file into the cache in one request to the disk; read
+    /// after them, they cost a second request, waited for in turn.
+    void readHead() const;
+
     /// Reads the file's first `count` bytes now, in one read, and serves
     /// later reads within them from memory: a writer reads a tag larger than
     /// 4 KB (a cover picture) for the fields and again for its frames.
