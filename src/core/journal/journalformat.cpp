@@ -14,8 +14,11 @@ constexpr qint64 kRecordHead = 8;  // length and CRC-32, little-endian
 
 void PutNumber(QByteArray& out, quint64 value, int bytes)
 {
+    // One append: a byte at a time costs a size check each.
+    char little[8];
     for (int i = 0; i < bytes; ++i)
-        out += char(value >> (8 * i));
+        little[i] = char(value >> (8 * i));
+    out.append(little, bytes);
 }
 
 void PutBytes(QByteArray& out, QByteArrayView bytes)

@@ -125,8 +125,12 @@ private:
 
 QByteArray DataInVersion23Encoding(QByteArrayView id, const QByteArray& data)
 {
+    // The encoding first: most frames are in one version 2.3 has, and the
+    // layout is looked up by comparing ids.
+    if (data.isEmpty() || (data[0] != 2 && data[0] != 3))
+        return data;
     const char* layout = LayoutOf(id);
-    if (!layout || data.isEmpty() || (data[0] != 2 && data[0] != 3))
+    if (!layout)
         return data;
     return Reencoder(QByteArrayView(data).sliced(1), data[0] == 2).run(layout);
 }
