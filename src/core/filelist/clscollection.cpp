@@ -205,6 +205,9 @@ QString clsCollection::lastIssuedKey() const
 
 QString clsCollection::keyOfPath(const QString& path) const
 {
+    // An empty collection (a command line's load) spares the path's hash.
+    if (Count() == 0)
+        return {};
     const HashedPath key(path);
     const PathTable& part = pathPart(key);
     const auto found = part.constFind(key);

@@ -112,9 +112,22 @@ void FileLoader::addCleanPath(const QString& cleanPath, bool knownFile)
         expandPlaylist(cleanPath);
 }
 
+bool FileLoader::isNew(const QString& cleanPath)
+{
+    if (m_collection.containsPath(cleanPath))
+        return false;
+    if (!m_passOn)
+        return !m_queuedPaths.contains(cleanPath);
+    // Passed on or still queued: a path joins the set when it is queued, so
+    // one lookup both tests and notes it.
+    const qsizetype before = m_passedPaths.size();
+    m_passedPaths.insert(cleanPath);
+    return m_passedPaths.size() > before;
+}
+
 void FileLoader::queueMp3(const QString& cleanPath)
 {
-    if (m_queuedPaths.contains(cleanPath) || loaded(cleanPath)) {
+    if (!isNew(cleanPath)) {
         ++m_report.duplicates;
         return;
     }
@@ -130,7 +143,8 @@ void FileLoader::queueMp3(const QString& cleanPath)
             return;
     }
     m_readAhead.push(cleanPath);
-    m_queuedPaths.insert(cleanPath);
+    if (!m_passOn)
+        m_queuedPaths.insert(cleanPath);
 }
 
 void FileLoader::fileOldest()
@@ -138,7 +152,8 @@ void FileLoader::fileOldest()
     if (stopRequested())
         return;
     std::unique_ptr<clsID3> read = m_readAhead.takeOldest(m_readPictureFacts ? &m_picture : nullptr);
-    m_queuedPaths.remove(read->Filename());
+    if (!m_passOn)
+        m_queuedPaths.remove(read->Filename());
     file(std::move(read));
 }
 
@@ -159,19 +174,9 @@ void FileLoader::file(std::unique_ptr<clsID3> read)
         m_added(m_collection.lastIssuedKey(), *tags);
 }
 
-bool FileLoader::loaded(const QString& cleanPath) const
-{
-    return m_passedPaths.contains(cleanPath) || m_collection.containsPath(cleanPath);
-}
-
 void FileLoader::passOn(std::unique_ptr<clsID3> read)
 {
-    // The path's text is shared with the object: keeping it copies nothing.
-    if (loaded(read->Filename())) {
-        ++m_report.duplicates;
-        return;
-    }
-    m_passedPaths.insert(read->Filename());
+    // Its path was noted, and tested, when it was queued.
     ++m_report.added;
     m_passOn(*read);
 }

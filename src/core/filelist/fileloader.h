@@ -105,7 +105,8 @@ private:
     /// Files `read` in the collection, or passes it on, in load order.
     void file(std::unique_ptr<clsID3> read);
     void passOn(std::unique_ptr<clsID3> read);
-    bool loaded(const QString& cleanPath) const;
+    /// True when the file is neither in the collection nor in this load yet.
+    bool isNew(const QString& cleanPath);
     /// Files every file read ahead, unless the load is stopped first.
     void fileAll();
     void addCleanPath(const QString& cleanPath, bool knownFile);
@@ -115,7 +116,7 @@ private:
     clsCollection& m_collection;
     AddedCallback m_added;
     PassOn m_passOn;
-    QSet<QString> m_passedPaths;  // passed on, not filed
+    QSet<QString> m_passedPaths;  // passed on or queued to be, not filed
     StopCheck m_stop;
     QSet<QString> m_playlistsSeen;
     LoadReport m_report;
@@ -123,5 +124,5 @@ private:
     bool m_readPictureFacts = false;
     bool m_readTags = true;
     PictureFacts m_picture;
-    QSet<QString> m_queuedPaths;  // read ahead, not yet filed
+    QSet<QString> m_queuedPaths;  // read ahead, not yet filed (not when passed on)
 };
