@@ -51,7 +51,9 @@ QString GenreName(int index)
 {
     if (index < 0 || index >= GenreCount)
         return {};
-    return kGenres[index].toString();
+    // The names are static: a text over them costs no copy, and a change
+    // made to it later copies it first.
+    return QString::fromRawData(kGenres[index].data(), kGenres[index].size());
 }
 
 int GenreIndex(QStringView name)
