@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/filelist/hashedpath.h"
 #include "core/tags/clsid3.h"
 
 #include <QHash>
@@ -74,17 +75,6 @@ public:
     void pathChanged(const QString& key, const QString& oldPath);
 
 private:
-    // A path with its hash worked out once: growing the table and probing
-    // it compare the stored hashes, not the texts spread over the heap.
-    struct HashedPath {
-        explicit HashedPath(const QString& text) : path(text), hash(qHash(text)) {}
-        bool operator==(const HashedPath& other) const { return hash == other.hash && path == other.path; }
-        friend size_t qHash(const HashedPath& key, size_t seed = 0) noexcept { return key.hash ^ seed; }
-
-        QString path;
-        size_t hash;
-    };
-
     using PathTable = QHash<HashedPath, qint64>;  // Filename -> key number
     // The path index comes in parts chosen by the path's hash: growing a
     // part rehashes only its share, so a load of a million files never

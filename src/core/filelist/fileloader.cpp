@@ -116,12 +116,13 @@ bool FileLoader::isNew(const QString& cleanPath)
 {
     if (m_collection.containsPath(cleanPath))
         return false;
+    const HashedPath path(cleanPath);
     if (!m_passOn)
-        return !m_queuedPaths.contains(cleanPath);
+        return !m_queuedPaths.contains(path);
     // Passed on or still queued: a path joins the set when it is queued, so
     // one lookup both tests and notes it.
     const qsizetype before = m_passedPaths.size();
-    m_passedPaths.insert(cleanPath);
+    m_passedPaths.insert(path);
     return m_passedPaths.size() > before;
 }
 
@@ -144,7 +145,7 @@ void FileLoader::queueMp3(const QString& cleanPath)
     }
     m_readAhead.push(cleanPath);
     if (!m_passOn)
-        m_queuedPaths.insert(cleanPath);
+        m_queuedPaths.insert(HashedPath(cleanPath));
 }
 
 void FileLoader::fileOldest()
@@ -153,7 +154,7 @@ void FileLoader::fileOldest()
         return;
     std::unique_ptr<clsID3> read = m_readAhead.takeOldest(m_readPictureFacts ? &m_picture : nullptr);
     if (!m_passOn)
-        m_queuedPaths.remove(read->Filename());
+        m_queuedPaths.remove(HashedPath(read->Filename()));
     file(std::move(read));
 }
 

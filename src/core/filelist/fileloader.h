@@ -2,6 +2,7 @@
 
 #include "core/errors/fileerror.h"
 #include "core/filelist/clscollection.h"
+#include "core/filelist/hashedpath.h"
 #include "core/filelist/tagreadahead.h"
 
 #include <QSet>
@@ -116,7 +117,7 @@ private:
     clsCollection& m_collection;
     AddedCallback m_added;
     PassOn m_passOn;
-    QSet<QString> m_passedPaths;  // passed on or queued to be, not filed
+    QSet<HashedPath> m_passedPaths;  // passed on or queued to be, not filed
     StopCheck m_stop;
     QSet<QString> m_playlistsSeen;
     LoadReport m_report;
@@ -124,5 +125,5 @@ private:
     bool m_readPictureFacts = false;
     bool m_readTags = true;
     PictureFacts m_picture;
-    QSet<QString> m_queuedPaths;  // read ahead, not yet filed (not when passed on)
+    QSet<HashedPath> m_queuedPaths;  // read ahead, not yet filed (not when passed on)
 };
