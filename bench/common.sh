@@ -33,3 +33,17 @@ corpus() {
 ratio() {
   /usr/bin/python3 -c 'import sys; a=float(sys.argv[1].split()[1]); b=float(sys.argv[2].split()[1]); print("%.2f" % (a / b))' "$1" "$2"
 }
+
+# cold_run COMMAND...: the wall time of COMMAND from a cold page cache
+# (written back and dropped first; needs root), its output discarded.
+cold_run() {
+  sync
+  echo 3 > /proc/sys/vm/drop_caches
+  /usr/bin/python3 -c 'import subprocess, sys, time
+start = time.monotonic()
+subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True)
+print("%.3f" % (time.monotonic() - start))' "$@"
+}
+
+# median NUMBER...: the middle one.
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }

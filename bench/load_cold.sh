@@ -7,20 +7,11 @@ source "$(dirname "$0")/common.sh"
 n=${1:-10000}
 rounds=${2:-5}
 root=$(corpus "$n")
-cold_run() {
-  sync
-  echo 3 > /proc/sys/vm/drop_caches
-  /usr/bin/python3 -c 'import subprocess, sys, time
-start = time.monotonic()
-subprocess.run(sys.argv[1:], stdout=subprocess.DEVNULL, check=True)
-print("%.3f" % (time.monotonic() - start))' "$@"
-}
 floor=() cli=()
 for _ in $(seq "$rounds"); do
   floor+=("$(cold_run build/bench/floor_read "$root")")
   cli+=("$(cold_run "$CLI" show --json "$root")")
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 f=$(median "${floor[@]}")
 c=$(median "${cli[@]}")
 echo "load, $n files, cold cache, medians of $rounds"

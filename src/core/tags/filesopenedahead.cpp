@@ -47,7 +47,7 @@ void Close(std::optional<FileOpenedAhead>& file)
 
 } // namespace
 
-std::optional<FileOpenedAhead> OpenFileAhead(const QString& path, QByteArray buffer)
+std::optional<FileOpenedAhead> OpenFileAhead(const QString& path, QByteArray buffer, bool* fromDisk)
 {
     const QByteArray name = QFile::encodeName(path);
     // The writer's own flags; O_NOFOLLOW leaves a link to the writer.
@@ -57,8 +57,15 @@ std::optional<FileOpenedAhead> OpenFileAhead(const QString& path, QByteArray buf
     if (file.fd < 0)
         return std::nullopt;
     const qint64 size = ::fstat(file.fd, &file.facts) == 0 ? file.facts.st_size : -1;
-    bool read = size >= 0 && S_ISREG(file.facts.st_mode) && file.facts.st_nlink == 1
-                && ReadExactly(file.fd, 0, file.first, std::min(size, FileOpenedAhead::kFirstBytes));
+    bool read = size >= 0 && S_ISREG(file.facts.st_mode) && file.facts.st_nlink == 1;
+    if (read) {
+        const qint64 first = std::min(size, FileOpenedAhead::kFirstBytes);
+        file.first.resize(first);
+        const bool cached = ReadIfCached(file.fd, 0, file.first.data(), first);
+        if (fromDisk)
+            *fromDisk = !cached;
+        read = cached || ReadExactly(file.fd, 0, file.first, first);
+    }
     if (read && size >= 10) {
         // A tag beyond the first bytes (a cover) is read whole, as its writer would.
         const qint64 extent = std::min(TagExtent(QByteArrayView(file.first).first(10)), size);
@@ -147,7 +154,10 @@ void FilesOpenedAhead::work()
             m_opening = index;
             const qsizetype runAtRead = m_current;
             lock.unlock();
-            std::optional<FileOpenedAhead> file = OpenFileAhead(m_paths.at(index), spareBuffer());
+            bool fromDisk = false;
+            std::optional<FileOpenedAhead> file = OpenFileAhead(m_paths.at(index), spareBuffer(), &fromDisk);
+            if (fromDisk || m_warmer.foundCold())
+                m_warmer.warmUntil(index + 1, index + 1 + kWarmAhead);
             if (file)
                 file->folderListing = folderMayHoldRecoveryCopy(m_paths.at(index));
             lock.lock();
@@ -267,6 +277,7 @@ void FilesOpenedAhead::moveTo(qsizetype index)
 
 void FilesOpenedAhead::forget()
 {
+    m_warmer.stop();
     const std::lock_guard lock(m_mutex);
     m_running = false;
     dropBefore(-1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "core/tags/pagecachewarmer.h"
+
 #include <QByteArray>
 #include <QHash>
 #include <QString>
@@ -39,8 +41,9 @@ struct FileOpenedAhead {
 /// a symbolic link, a file without write permission, anything not a regular
 /// file) and when the file has several names, since writing one of them
 /// changes the others. Changes nothing on the disk. The first bytes are read
-/// into `buffer` when it has room, without a new allocation.
-std::optional<FileOpenedAhead> OpenFileAhead(const QString& path, QByteArray buffer = {});
+/// into `buffer` when it has room, without a new allocation. `fromDisk`, when
+/// given, tells whether they were not in the page cache.
+std::optional<FileOpenedAhead> OpenFileAhead(const QString& path, QByteArray buffer = {}, bool* fromDisk = nullptr);
 
 /// True while the file opened ahead still has its name (it was not replaced
 /// or removed), no second one, and the size and times it was read with:
@@ -67,9 +70,14 @@ bool StillAsOpened(const FileOpenedAhead& file);
 ///   one any write has between its read and its write.
 /// A file not handed over is closed unread and left to the writer's own
 /// open. At most `kDepth` files are open ahead at a time.
+///
+/// A file whose first bytes had to come from the disk shows a cold page
+/// cache: then the next `kWarmAhead` files are read into it on a few threads
+/// (`PageCacheWarmer`), for as long as they keep finding files not there.
 class FilesOpenedAhead {
 public:
     static constexpr qsizetype kDepth = 32;
+    static constexpr qsizetype kWarmAhead = 64;
     static constexpr int kTrustedMs = 2;
 
     /// Makes `ahead` (may be null) the calling thread's while it lives.
@@ -151,6 +159,7 @@ private:
     bool runOpenedSince(qsizetype from, const FileOpenedAhead& file) const;
 
     const QStringList m_paths;
+    PageCacheWarmer m_warmer{m_paths};
     std::mutex m_mutex;
     std::condition_variable m_wakeWorker;
     std::condition_variable m_wakeTaker;

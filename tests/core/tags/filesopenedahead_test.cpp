@@ -1,4 +1,5 @@
 #include "core/tags/filesopenedahead.h"
+#include "core/tags/pagecachewarmer.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -10,6 +11,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +53,36 @@ int OpenDescriptors()
         count += entry->d_name[0] != '.';
     ::closedir(listing);
     return count;
+}
+
+// Asked of the page cache without reading (a read that misses starts one).
+bool FirstBytesCached(const QString& path)
+{
+    const int fd = ::open(Name(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    const long page = ::sysconf(_SC_PAGESIZE);
+    void* mapped = ::mmap(nullptr, size_t(page), PROT_READ, MAP_SHARED, fd, 0);
+    ::close(fd);
+    if (mapped == MAP_FAILED)
+        return false;
+    unsigned char resident = 0;
+    const bool cached = ::mincore(mapped, size_t(page), &resident) == 0 && (resident & 1);
+    ::munmap(mapped, size_t(page));
+    return cached;
+}
+
+// The file's pages written back and dropped from the page cache, as after a
+// reboot; false when the file system keeps them (a file system in memory).
+bool Evict(const QString& path)
+{
+    const int fd = ::open(Name(path).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::fsync(fd);
+    ::posix_fadvise(fd, 0, 0, POSIX_FADV_DONTNEED);
+    ::close(fd);
+    return !FirstBytesCached(path);
 }
 
 } // namespace
@@ -280,4 +312,77 @@ TEST(FilesOpenedAhead, ARunThatOvertakesTheThreadEndsCleanly)
         }
     }
     EXPECT_EQ(OpenDescriptors(), before);
+}
+
+TEST(WarmFile, ReadsARegularFileIntoThePageCacheAndLeavesEverythingElse)
+{
+    QTemporaryDir folder;
+    const QString plain = folder.filePath(QStringLiteral("plain.mp3"));
+    const QByteArray content = TaggedFile(100);
+    ASSERT_TRUE(Mp3Builder::WriteFile(plain, content));
+    const QString link = folder.filePath(QStringLiteral("link.mp3"));
+    ASSERT_EQ(::symlink(Name(plain).constData(), Name(link).constData()), 0);
+    const QString pipe = folder.filePath(QStringLiteral("pipe.mp3"));
+    ASSERT_EQ(::mkfifo(Name(pipe).constData(), 0600), 0);
+    struct stat before {};
+    ASSERT_EQ(::stat(Name(plain).constData(), &before), 0);
+    if (!Evict(plain))
+        GTEST_SKIP() << "this file system keeps every file in memory";
+
+    const int descriptors = OpenDescriptors();
+    EXPECT_TRUE(WarmFile(plain)) << "its bytes came from the disk";
+    EXPECT_TRUE(FirstBytesCached(plain));
+    EXPECT_FALSE(WarmFile(plain)) << "and are in the page cache now";
+    // Nothing that could block, nothing behind a link, nothing not a file.
+    for (const QString& path : {link, pipe, folder.filePath(QStringLiteral("missing.mp3")), folder.path()})
+        EXPECT_FALSE(WarmFile(path)) << path.toStdString();
+    EXPECT_EQ(OpenDescriptors(), descriptors);
+
+    struct stat after {};
+    ASSERT_EQ(::stat(Name(plain).constData(), &after), 0);
+    EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec);
+    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    EXPECT_EQ(Mp3Builder::ReadFile(plain), content);
+}
+
+TEST(FilesOpenedAhead, ARunFromACachelessDiskReadsTheNextFilesOnOtherThreads)
+{
+    QTemporaryDir folder;
+    QStringList paths;
+    for (int i = 0; i < 3 * FilesOpenedAhead::kWarmAhead; ++i) {
+        paths.append(folder.filePath(QStringLiteral("%1.mp3").arg(i)));
+        ASSERT_TRUE(Mp3Builder::WriteFile(paths.last(), TaggedFile(10 + i)));
+    }
+    for (const QString& path : paths)
+        if (!Evict(path))
+            GTEST_SKIP() << "this file system keeps every file in memory";
+
+    const int descriptors = OpenDescriptors();
+    {
+        FilesOpenedAhead ahead(paths);
+        ahead.moveTo(0);
+        // The thread reads the first files from the disk; the files beyond
+        // those it opens ahead itself come into the page cache all the same.
+        WaitUntil([&] { return ahead.waiting() > 0; });
+        const QString farAhead = paths[FilesOpenedAhead::kDepth + 10];
+        WaitUntil([&] { return FirstBytesCached(farAhead); });
+
+        // A paused run keeps no file open, not even one being read in.
+        ahead.forget();
+        EXPECT_EQ(OpenDescriptors(), descriptors);
+
+        // Files warmed and then changed are handed over as they are now.
+        ASSERT_TRUE(Mp3Builder::WriteFile(farAhead, TaggedFile(500)));
+        for (qsizetype i = 0; i < paths.size(); ++i) {
+            ahead.moveTo(i);
+            std::optional<FileOpenedAhead> file = ahead.take(paths[i]);
+            const QByteArray content = Mp3Builder::ReadFile(paths[i]);
+            if (file) {
+                EXPECT_EQ(file->first, content) << i;
+                EXPECT_EQ(file->last, content.last(138)) << i;
+                ahead.closeLater(file->fd);
+            }
+        }
+    }
+    EXPECT_EQ(OpenDescriptors(), descriptors);
 }
