@@ -156,11 +156,12 @@ void FilesOpenedAhead::work()
             lock.unlock();
             bool fromDisk = false;
             std::optional<FileOpenedAhead> file = OpenFileAhead(m_paths.at(index), spareBuffer(), &fromDisk);
-            if (fromDisk || m_warmer.foundCold())
-                m_warmer.warmUntil(index + 1, index + 1 + kWarmAhead);
             if (file)
                 file->folderListing = folderMayHoldRecoveryCopy(m_paths.at(index));
             lock.lock();
+            // Under the lock: a run paused meanwhile warms nothing more.
+            if ((fromDisk || m_warmer.foundCold()) && m_running)
+                m_warmer.warmUntil(index + 1, index + 1 + kWarmAhead);
             m_opening = -1;
             m_opened.push_back({index, std::move(file), runAtRead, Clock::now()});
             // The run may have gone past it, or been paused, meanwhile.
@@ -277,11 +278,15 @@ void FilesOpenedAhead::moveTo(qsizetype index)
 
 void FilesOpenedAhead::forget()
 {
+    {
+        const std::lock_guard lock(m_mutex);
+        m_running = false;
+        dropBefore(-1);
+        closeWritten();
+    }
+    // Waits for the reads begun, without the lock: the thread may be asking
+    // for more warming right now, and sees the run paused once it has it.
     m_warmer.stop();
-    const std::lock_guard lock(m_mutex);
-    m_running = false;
-    dropBefore(-1);
-    closeWritten();
 }
 
 std::optional<FileOpenedAhead> FilesOpenedAhead::take(const QString& path)
