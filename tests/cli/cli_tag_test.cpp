@@ -33,13 +33,6 @@ void writeAll(const QString& path, const QByteArray& bytes)
     file.write(bytes);
 }
 
-QByteArray audioBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(0xE0 ^ (i * 131 + i / 251));
-    return bytes;
-}
 
 // lorvane-cli run as an unprivileged user: root would ignore permissions.
 CliResult runCliAsNobody(const QStringList& arguments)
@@ -69,7 +62,7 @@ const QRegularExpression kTimeLine(QStringLiteral("^Time elapsed: \\d+:\\d\\d\\D
 
 class CliTag : public ::testing::Test {
 protected:
-    QString makeFile(const QString& relative, const QByteArray& content = audioBytes(3000))
+    QString makeFile(const QString& relative, const QByteArray& content = Mp3Builder::AudioLikeBytes(3000))
     {
         const QString path = m_folder.filePath(relative);
         QDir().mkpath(QFileInfo(path).path());
@@ -205,7 +198,7 @@ TEST_F(CliTag, PermissionsAsAnUnprivilegedUser)
     int n = 0;
     for (const Case& c : cases) {
         const QString folder = m_folder.filePath(QStringLiteral("p%1").arg(n++));
-        QByteArray content = audioBytes(3000);
+        QByteArray content = Mp3Builder::AudioLikeBytes(3000);
         if (!c.grows)  // an old tag with room to spare
             content.prepend(QByteArray("ID3\x03\0\0\0\0\x10\0", 10) + QByteArray(2048, '\0'));
         const QString path = makeFile(folder.section(u'/', -1) + QStringLiteral("/song.mp3"), content);
@@ -260,7 +253,7 @@ tags.save(sys.argv[1], v2_version=3)
 
 TEST_F(CliTag, AKilledGrowingWriteLeavesTheOldFileOrTheNewOne)
 {
-    const QByteArray old = audioBytes(8 << 20) + "TAG" + QByteArray(125, 'o');
+    const QByteArray old = Mp3Builder::AudioLikeBytes(8 << 20) + "TAG" + QByteArray(125, 'o');
     const QStringList fields = {QStringLiteral("--title"), QString(3000, u'x'), QStringLiteral("--settings"),
                                 settingsWith("")};
     const QString reference = makeFile(QStringLiteral("reference/song.mp3"), old);

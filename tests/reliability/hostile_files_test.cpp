@@ -1,6 +1,7 @@
 // Files that are not what a tag run expects: gone or unreadable by their
 // turn, empty, plain text, a tag that claims 256 MB, a 2 GB sparse file, a
-// FIFO. Every run ends with the right result lines and little memory.
+// FIFO. Every run ends with the right result lines and little memory, and
+// a file that holds no MPEG audio is left as it is.
 #include "reliability/faultkit.h"
 #include "support/linessink.h"
 #include "support/mp3builder.h"
@@ -160,15 +161,21 @@ TEST_F(HostileFolder, ATagRunOverOddFilesEndsWithALineForEachAndLittleMemory)
     EXPECT_LT(end.maxRssKb, kMemoryCeilingKb);
     const QStringList lines = ResultLines(end.out);
     ASSERT_EQ(lines.size(), 5) << end.out.toStdString();
-    const QStringList expected = {QStringLiteral("a zero bytes.mp3"), QStringLiteral("b text.mp3"),
-                                  QStringLiteral("c claims 256 MB.mp3"), QStringLiteral("d sparse 2 GB.mp3"),
-                                  QStringLiteral("f plain.mp3")};
+    // Files without MPEG audio are no MP3s: tags would only damage them.
+    const QString noAudio = QStringLiteral(" - [ERROR] The file holds no MPEG audio; it is left as it is");
+    const QString tagged = QStringLiteral(" - [OK] File tagged successfully.");
+    const QList<std::pair<QString, QString>> expected = {
+        {QStringLiteral("a zero bytes.mp3"), noAudio}, {QStringLiteral("b text.mp3"), noAudio},
+        {QStringLiteral("c claims 256 MB.mp3"), noAudio}, {QStringLiteral("d sparse 2 GB.mp3"), tagged},
+        {QStringLiteral("f plain.mp3"), tagged}};
     for (qsizetype i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], file(expected[i]) + QStringLiteral(" - [OK] File tagged successfully."));
-    EXPECT_EQ(end.exitCode, 0);
+        EXPECT_EQ(lines[i], file(expected[i].first) + expected[i].second);
+    EXPECT_EQ(end.exitCode, 1);
 
-    // The text stays whole between the new tags; the sparse file keeps its size.
-    EXPECT_EQ(AudioBytes(ReadFile(file(QStringLiteral("b text.mp3")))), text);
+    EXPECT_EQ(ReadFile(file(QStringLiteral("a zero bytes.mp3"))), QByteArray());
+    EXPECT_EQ(ReadFile(file(QStringLiteral("b text.mp3"))), text);
+    EXPECT_EQ(ReadFile(file(QStringLiteral("c claims 256 MB.mp3"))), hugeTagHeader() + QByteArray(1000, 'j'));
+    // The sparse file keeps its size.
     EXPECT_EQ(QFileInfo(file(QStringLiteral("d sparse 2 GB.mp3"))).size(), (qint64(2) << 30) + 128);
     clsID3 tag;
     tag.setFilename(file(QStringLiteral("d sparse 2 GB.mp3")));

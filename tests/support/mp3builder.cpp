@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <algorithm>
+
 namespace Mp3Builder {
 
 namespace {
@@ -222,6 +224,16 @@ QByteArray SilentMpegFrames(int count)
         bytesSoFar += length;
     }
     return out;
+}
+
+QByteArray AudioLikeBytes(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(0xE0 ^ (i * 131 + i / 251));
+    const QByteArray header = SilentMpegFrames(1).left(4);
+    std::copy(header.cbegin(), header.cend(), bytes.begin());
+    return bytes;
 }
 
 bool WriteFile(const QString& path, QByteArrayView bytes)

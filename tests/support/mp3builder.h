@@ -90,6 +90,11 @@ QByteArray Id3v1Tag(const Id3v1Fields& fields);
 /// stereo: 417 or 418 bytes each, padded as an encoder pads them.
 QByteArray SilentMpegFrames(int count);
 
+/// `size` (at least 4) bytes that stand for audio: an MPEG frame header, so
+/// that the file is taken for an MP3, then bytes that vary from one to the
+/// next, with no "ID3" at the start and no "TAG" at the end.
+QByteArray AudioLikeBytes(int size);
+
 /// Writes the bytes as the whole file at `path`; false when it failed.
 bool WriteFile(const QString& path, QByteArrayView bytes);
 

@@ -21,6 +21,14 @@ FileError FileError::other(const QString& description)
     return e;
 }
 
+FileError FileError::refusal(const QString& reason)
+{
+    FileError e;
+    e.kind = Kind::Refusal;
+    e.description = reason;
+    return e;
+}
+
 QString SystemErrorMessage(int code)
 {
     if (code == 0)
@@ -45,6 +53,8 @@ QString ErrorText(const FileError& error)
         break;
     case FileError::Kind::Other:
         return QStringLiteral("Error (") + error.description + u')';
+    case FileError::Kind::Refusal:
+        return error.description;
     case FileError::Kind::None:
         break;
     }

@@ -12,7 +12,8 @@ QString SystemErrorMessage(int code);
 
 /// One-line text of a failure for a result line:
 /// "DLLError (<system message>)" for an operating-system error,
-/// "Error (<description>)" for any other, "No or unknown error." for none.
+/// "Error (<description>)" for any other, the reason as it stands for a
+/// refusal, "No or unknown error." for none.
 QString ErrorText(const FileError& error);
 
 /// Takes the C library's messages in English for the whole program (the

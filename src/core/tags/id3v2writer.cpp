@@ -9,6 +9,7 @@
 #include "core/tags/id3v2frameconvert.h"
 #include "core/tags/id3v2reader.h"
 #include "core/tags/id3v2size.h"
+#include "core/tags/mpegframeheader.h"
 #include "core/tags/tagfields.h"
 #include "core/tags/tagfilereader.h"
 
@@ -223,6 +224,30 @@ QByteArray ReadTail(const WritableFile& opened, const TagFileReader& file)
     return tail;
 }
 
+// True when an MPEG audio frame header starts between `from` and `to`, by
+// the rule the stream facts are read with. Read in growing pieces: the
+// audio of a real file starts right after its tag.
+bool HoldsMpegFrame(const TagFileReader& file, qint64 from, qint64 to)
+{
+    qint64 piece = 4096;
+    QByteArray buffer;
+    for (qint64 position = from; position <= to - 4;) {
+        buffer.resize(std::min(piece, to - position));
+        const qint64 got = file.readAt(position, buffer.data(), buffer.size());
+        if (got < 4)
+            return false;
+        const auto* bytes = reinterpret_cast<const unsigned char*>(buffer.constData());
+        MpegFrameHeader header;
+        for (qint64 i = 0; i <= got - 4; ++i)
+            if (bytes[i] == 0xFF && DecodeFrameHeader(bytes + i, header))
+                return true;
+        // The last three bytes start candidates the next piece completes.
+        position += got - 3;
+        piece = 1 << 20;
+    }
+    return false;
+}
+
 FileError ReadFailure(const TagFileReader& file)
 {
     return file.error() ? FileError::system(file.error()) : FileError();
@@ -266,6 +291,11 @@ FileError WriteOpenFile(WritableFile& file, const TagFileReader& reader, QByteAr
         if (HasID3v1Tag(last, size))
             audioEnd = size - 128;
     }
+
+    // Tags on a file that is no MP3 (empty, text, tags alone) would only
+    // damage it for whatever does read it.
+    if (!HoldsMpegFrame(reader, oldLength, audioEnd))
+        return FileError::refusal(kNoMpegAudioMessage);
 
     const QByteArray frames = RenderID3v2Frames(tag, majorVersion, carried, clearExistingTags, cover);
     carried.clear();

@@ -58,6 +58,9 @@ qint64 NewTagLength(qint64 needed, qint64 oldLength);
 /// up to `length`.
 QByteArray BuildID3v2Tag(QByteArrayView frames, int majorVersion, qint64 length);
 
+/// The reason a file without MPEG audio is not tagged.
+inline const QString kNoMpegAudioMessage = QStringLiteral("The file holds no MPEG audio; it is left as it is");
+
 /// Writes the object's fields into its file as an ID3v1.1 tag at the end and
 /// an ID3v2 tag (major version 3 or 4) at the start, in one open. The old
 /// ID3v2 tag's frames of unchanged fields are kept, and so are those of no
@@ -65,6 +68,7 @@ QByteArray BuildID3v2Tag(QByteArrayView frames, int majorVersion, qint64 length)
 /// fits the old one's room is written in place; a larger one replaces the file whole (see
 /// `WritableFile::replaceContent`). The audio between the tags is never
 /// changed. `cover` sets or removes the front cover (see `RenderID3v2Frames`).
+/// A file with no MPEG audio frame between its tags is refused, untouched.
 FileError WriteTags(const clsID3& tag, int majorVersion, bool clearExistingTags, const CoverChange& cover = {});
 
 /// `WriteTags` for a tag object that holds only its path: the file's tags

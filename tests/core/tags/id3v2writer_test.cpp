@@ -16,14 +16,6 @@
 
 namespace {
 
-// Bytes that stand for audio: no "ID3" at the start, no "TAG" at the end.
-QByteArray audioBytes(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(0xE0 ^ (i * 131 + i / 251));
-    return bytes;
-}
 
 QByteArray syncsafe(quint32 size)
 {
@@ -205,7 +197,7 @@ protected:
         return path;
     }
     QTemporaryDir m_folder;
-    const QByteArray m_audio = audioBytes(5000);
+    const QByteArray m_audio = Mp3Builder::AudioLikeBytes(5000);
 };
 
 TEST_F(ID3v2WriterFile, NoFieldsGiveAHeaderAndPaddingOnly)
@@ -307,16 +299,22 @@ TEST_F(ID3v2WriterFile, EveryKindOfWriteKeepsTheAudio)
     }
 }
 
-TEST_F(ID3v2WriterFile, ATagLongerThanTheFileEndsWithIt)
+TEST_F(ID3v2WriterFile, AFileWithoutMpegAudioIsLeftAsItIs)
 {
+    // Tags alone (one even claims more than the file holds), text, nothing.
     const QByteArray truncated = QByteArray("ID3\x03\0\0", 6) + syncsafe(100000) + QByteArray(90, '\0');
-    const QString path = makeFile(truncated);
-    clsID3 tag;
-    tag.setFilename(path);
-    ASSERT_TRUE(update(tag, 0));
-    const QByteArray after = Mp3Builder::ReadFile(path);
-    EXPECT_EQ(after.size(), 100 + 128);
-    EXPECT_EQ(after.left(10), QByteArray("ID3\x03\0\0", 6) + syncsafe(90));
+    const QByteArray tagsOnly = Mp3Builder::Id3v2Tag({Mp3Builder::TextFrame("TIT2", u"Only")})
+                                + Mp3Builder::Id3v1Tag({.title = "Only"});
+    for (const QByteArray& content : {truncated, tagsOnly, QByteArray("plain text\n"), QByteArray()}) {
+        const QString path = makeFile(content);
+        clsID3 tag;
+        tag.setFilename(path);
+        tag.Title = QStringLiteral("New");
+        FileError error;
+        EXPECT_FALSE(tag.UpdateID3Tags(0, false, &error));
+        EXPECT_EQ(ErrorText(error), kNoMpegAudioMessage);
+        EXPECT_EQ(Mp3Builder::ReadFile(path), content);
+    }
 }
 
 TEST_F(ID3v2WriterFile, MissingFileFailsWithTheSystemMessage)
