@@ -29,8 +29,8 @@ const QList<AllowedIncludes>& allowedIncludes()
     static const QList<AllowedIncludes> table = {
         {"core/errors", {}},
         {"core/text", {}},
-        {"core/textfiles", {"core/errors", "core/text"}},
         {"core/safety", {"core/errors", "core/text"}},
+        {"core/textfiles", {"core/errors", "core/safety", "core/text"}},
         {"core/settings", {"core/errors", "core/textfiles"}},
         {"core/patternstore", {"core/errors", "core/textfiles"}},
         {"core/journal", {"core/errors", "core/safety", "core/settings", "core/text", "core/textfiles"}},

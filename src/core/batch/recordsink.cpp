@@ -1,5 +1,7 @@
 #include "core/batch/recordsink.h"
 
+#include "core/safety/sharedfolderlinks.h"
+
 #include <QDir>
 #include <QFileDevice>
 #include <QTemporaryFile>
@@ -47,10 +49,16 @@ FileError RecordFile::create(const QString& path)
 {
     m_file.close();
     m_path = path;
+    // A link is followed to the file it finally names, unless another user
+    // put it in a shared folder; a link made there after this look is not
+    // followed (O_NOFOLLOW).
+    QByteArray target;
+    if (FileError refusal = FollowLinks(QFile::encodeName(path), LinkMaker::RunningUser, target))
+        return refusal;
     // Opened here, so that a failure carries the error of this very open.
     int fd;
     do {
-        fd = ::open(QFile::encodeName(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666);
+        fd = ::open(target.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY | O_NOFOLLOW, 0666);
     } while (fd < 0 && errno == EINTR);
     if (fd < 0)
         return FileError::system(errno);

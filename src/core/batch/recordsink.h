@@ -63,7 +63,9 @@ public:
     /// fixed name there, which another user could have planted); `path()`
     /// tells where it went. The error is the program folder's when both fail.
     FileError createInProgramFolder(const QString& programFolder);
-    /// Creates the file at `path`, replacing an existing one (a log).
+    /// Creates the file at `path`, replacing an existing one (a log). A
+    /// symbolic link is followed unless another user made it in a shared
+    /// folder (see `FollowLinks`).
     FileError create(const QString& path);
 
     bool writeLine(QStringView line) override;

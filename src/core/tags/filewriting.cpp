@@ -6,6 +6,7 @@
 #include "core/safety/fdio.h"
 #include "core/safety/leftovers.h"
 #include "core/safety/recoverycopy.h"
+#include "core/safety/sharedfolderlinks.h"
 #include "core/safety/writegroup.h"
 #include "core/safety/xattrcopy.h"
 
@@ -136,12 +137,13 @@ FileError WritableFile::openItself()
     // Non-blocking only so that a FIFO named like a file cannot hang the open.
     constexpr int kFlags = O_RDWR | O_CLOEXEC | O_NONBLOCK;
     m_fd = ::open(m_target.constData(), kFlags | O_NOFOLLOW);
-    if (m_fd < 0 && errno == ELOOP) {
-        // Write the link's target; a rewrite's new file goes beside it.
-        char resolved[PATH_MAX];
-        if (!::realpath(m_target.constData(), resolved))
-            return FileError::system(errno);
-        m_target = resolved;
+    const bool throughLink = m_fd < 0 && errno == ELOOP;
+    if (throughLink) {
+        // Write the link's target. A link another user put in a shared
+        // folder is not followed; the kernel follows the others itself.
+        QByteArray ignored;
+        if (FileError refusal = FollowLinks(m_target, LinkMaker::RunningUserOrFolderOwner, ignored))
+            return refusal;
         m_fd = ::open(m_target.constData(), kFlags);
     }
     if (m_fd < 0 && errno == EACCES) {
@@ -155,10 +157,31 @@ FileError WritableFile::openItself()
         close();
         return error;
     }
+    if (throughLink)
+        if (FileError error = nameTheTarget()) {
+            close();
+            return error;
+        }
     if (!S_ISREG(m_stat.st_mode)) {
         close();
         return FileError::other(QStringLiteral("Not a regular file"));
     }
+    return {};
+}
+
+FileError WritableFile::nameTheTarget()
+{
+    // A rewrite's new file goes beside the target, so its folder is needed;
+    // the name must still be the file that was opened.
+    char resolved[PATH_MAX];
+    if (!::realpath(m_target.constData(), resolved))
+        return FileError::system(errno);
+    struct stat named {};
+    if (::stat(resolved, &named) != 0)
+        return FileError::system(errno);
+    if (named.st_dev != m_stat.st_dev || named.st_ino != m_stat.st_ino)
+        return FileError::other(QStringLiteral("The link changed while the file was opened"));
+    m_target = resolved;
     return {};
 }
 

@@ -24,7 +24,8 @@ QByteArray TemporaryNamePrefix(const QByteArray& fileName);
 inline constexpr qint64 kCopyChunk = 1 << 20;
 
 /// An existing file opened for reading and writing (made writable first),
-/// through a symbolic link to its target. Closed when destroyed.
+/// through a symbolic link to its target, unless another user made the link
+/// in a shared folder (see `FollowLinks`). Closed when destroyed.
 class WritableFile {
 public:
     WritableFile() = default;
@@ -68,6 +69,8 @@ public:
 
 private:
     FileError openItself();
+    /// Sets `m_target` to the real path of the file opened through a link.
+    FileError nameTheTarget();
     /// What follows either open: a pending new file, write permission, an
     /// interrupted write (`folderListing`: see `FinishInterruptedWrite`).
     FileError finishOpen(const QString& path, std::optional<bool> folderListing);

@@ -1,6 +1,8 @@
 #include "core/textfiles/wholefile.h"
 
+#include "core/safety/sharedfolderlinks.h"
 #include "core/text/systempath.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -13,27 +15,7 @@
 namespace {
 
 constexpr qsizetype kReadChunk = 64 * 1024;
-constexpr int kMaxLinkDepth = 40;        // the kernel's own limit
 constexpr int kNameAttempts = 100;
-
-// The file a path finally names, its symbolic links followed one by one (the
-// last target may not exist yet). A loop of links names the link itself.
-QByteArray finalTarget(const QByteArray& path)
-{
-    QByteArray current = path;
-    for (int depth = 0; depth < kMaxLinkDepth; ++depth) {
-        struct stat facts {};
-        if (::lstat(current.constData(), &facts) != 0 || !S_ISLNK(facts.st_mode))
-            return current;
-        QByteArray target(PATH_MAX, Qt::Uninitialized);
-        const ssize_t length = ::readlink(current.constData(), target.data(), size_t(target.size()));
-        if (length < 0)
-            return current;
-        target.truncate(length);
-        current = target.startsWith('/') ? target : FolderOfPath(current) + '/' + target;
-    }
-    return path;
-}
 
 QByteArray randomSuffix()
 {
@@ -108,7 +90,11 @@ FileReplacement::~FileReplacement()
 FileError FileReplacement::open(const QString& path)
 {
     drop();
-    m_target = finalTarget(QFile::encodeName(path));
+    // The links are followed by hand to find the folder the temporary goes
+    // in; the rename then replaces the final target, never the link. In a
+    // shared folder, a link another user made is not followed.
+    if (FileError error = FollowLinks(QFile::encodeName(path), LinkMaker::RunningUser, m_target))
+        return error;
     struct stat existing {};
     const bool exists = ::stat(m_target.constData(), &existing) == 0;
     if (exists && ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)

@@ -18,7 +18,10 @@ FileError ReadWholeFile(const QString& path, QByteArray& bytes);
 /// temporary file in the same folder, flushed to the disk, and renamed over
 /// the file, so readers see the old content or the whole new one, and a
 /// failed write leaves the old file as it was. A symbolic link is followed:
-/// its target is replaced, the link stays. A replaced file keeps its read,
+/// its target is replaced, the link stays; but a link in a shared folder
+/// (sticky and world-writable, as /tmp) that another user made is refused
+/// (see `FollowLinks`), since following it would write wherever that user
+/// chose. A replaced file keeps its read,
 /// write and execute permissions; a new one gets 0666 less the umask. An
 /// existing file the user may not write, or a folder, is refused.
 class FileReplacement {
