@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev libgl-dev qt6-image-formats-plugins
+  qt6-base-dev libgl-dev qt6-image-formats-plugins zlib1g-dev
   clang-14 libclang-rt-14-dev
   python3 python3-mutagen lame twolame
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libc-l10n

@@ -36,6 +36,9 @@ bool printWarnings(const LoadReport& report)
                      .arg(skipped.path, errorMessage(skipped.error)));
     for (const QString& path : report.undecodableNames)
         warnUndecodable(path);
+    for (const QString& path : report.foreignRecoveryCopies)
+        PrintErr(QStringLiteral("lorvane-cli: warning: a recovery copy made by another user is left alone: %1\n")
+                     .arg(path));
     return report.missing.isEmpty() && report.unreadable.isEmpty() && report.undecodableNames.isEmpty();
 }
 

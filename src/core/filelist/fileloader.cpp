@@ -224,6 +224,9 @@ void FileLoader::scanCleanFolder(const QString& cleanFolder)
     }
     for (const QString& name : std::as_const(listing.undecodable))
         m_report.undecodableNames.append(childPath(cleanFolder, name));
+    for (const QString& name : std::as_const(listing.foreignRecoveryCopies))
+        if (const QString path = childPath(cleanFolder, name); !m_report.foreignRecoveryCopies.contains(path))
+            m_report.foreignRecoveryCopies.append(path);
     for (const QString& name : std::as_const(listing.files)) {
         if (stopRequested())
             return;

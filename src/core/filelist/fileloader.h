@@ -28,6 +28,10 @@ struct LoadReport {
     QStringList playlists;             ///< the playlists opened, as cleaned paths
     QStringList undecodableNames;      ///< names that are not UTF-8, shown with U+FFFD
     QStringList missing;               ///< paths given to `load` that do not exist
+    /// Recovery copies of interrupted writes that another user made in a
+    /// folder listed: neither used nor removed, and the files they name are
+    /// not written while they wait.
+    QStringList foreignRecoveryCopies;
     bool stopped = false;              ///< the stop check ended the load early
 };
 

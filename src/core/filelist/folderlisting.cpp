@@ -119,7 +119,8 @@ bool ListFolder(const QString& folder, FolderListing& listing, FileError* failur
     const int readError = ForEachFolderEntry(folderFd, [&](const char* name, unsigned char type) {
         if (name[0] == '.' && (name[1] == 0 || (name[1] == '.' && name[2] == 0)))
             return true;
-        TidyLeftover(folderFd, name);
+        if (TidyLeftover(folderFd, name))
+            listing.foreignRecoveryCopies.append(QString::fromUtf8(name));
         const EntryKind kind = kindOf(folderFd, name, type);
         if (kind == EntryKind::Skip)
             return true;

@@ -15,6 +15,8 @@ struct FolderListing {
     QStringList files;
     QStringList folders;
     QStringList undecodable;
+    /// Recovery copies another user put here: left alone (see `TidyLeftover`).
+    QStringList foreignRecoveryCopies;
 };
 
 /// True for a name ending in ".mp3", ".m3u" or ".m3u8" in any letter case.

@@ -28,7 +28,7 @@ bool stillNamed(int fd, const QByteArray& path)
         && open.st_ino == named.st_ino;
 }
 
-void tidyUnlessHeld(int folderFd, const char* name);
+bool tidyUnlessHeld(int folderFd, const char* name);
 
 } // namespace
 
@@ -70,36 +70,37 @@ int CreateLockedFile(QByteArray& path, bool randomName)
     return -1;
 }
 
-void TidyLeftover(int folderFd, const char* name)
+bool TidyLeftover(int folderFd, const char* name)
 {
     if (!IsLeftoverName(name))
-        return;
+        return false;
     // Called between the reads of a folder listing, which tells its end from
     // an error by errno: leave errno as it was.
     const int savedErrno = errno;
-    tidyUnlessHeld(folderFd, name);
+    const bool leftAlone = tidyUnlessHeld(folderFd, name);
     errno = savedErrno;
+    return leftAlone;
 }
 
 namespace {
 
-void tidyUnlessHeld(int folderFd, const char* name)
+bool tidyUnlessHeld(int folderFd, const char* name)
 {
+    if (IsRecoveryName(name))
+        return SettleRecoveryCopy(folderFd, name) == CopySettlement::MadeByAnotherUser;
     const int fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return;
+        return false;
     struct stat facts {};
     // A held lock means a run is using the file right now.
     if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode) && ::flock(fd, LOCK_EX | LOCK_NB) == 0) {
         struct stat named {};
-        const bool same = ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0
-                          && named.st_dev == facts.st_dev && named.st_ino == facts.st_ino;
-        if (same && IsRecoveryName(name))
-            SettleRecoveryCopy(folderFd, name, fd);
-        else if (same)
+        if (::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) == 0 && named.st_dev == facts.st_dev
+            && named.st_ino == facts.st_ino)
             ::unlinkat(folderFd, name, 0);
     }
     ::close(fd);
+    return false;
 }
 
 } // namespace

@@ -30,7 +30,9 @@ int CreateLockedFile(QByteArray& path, bool randomName);
 /// Deals with the entry `name` of the open folder `folderFd` when its name is
 /// a leftover's and nobody holds it: a complete recovery copy finishes its
 /// write first; every other one is removed. A leftover in use is left alone.
-void TidyLeftover(int folderFd, const char* name);
+/// True when the entry is a recovery copy another user made, which is
+/// neither used nor removed (see `SettleRecoveryCopy`).
+bool TidyLeftover(int folderFd, const char* name);
 
 /// `TidyLeftover` for every entry of `folder`.
 void TidyFolder(const QByteArray& folder);

@@ -15,19 +15,28 @@
 #include <fcntl.h>
 #include <sys/file.h>
 #include <unistd.h>
+#include <zlib.h>
 
 namespace {
 
-// The copy ends in: the file's path, then five 64-bit numbers (path length,
-// device, inode, old size, new size), then this marker, written last.
-const QByteArray kMarker = QByteArrayLiteral("lorvane-recover!");
-constexpr qint64 kNumbers = 5;
+// The copy ends in: the file's path, then six 64-bit numbers (path length,
+// device, inode, old size, new size, CRC-32 of the new content), then this
+// marker, written last. Copies of the first format have no CRC-32 and end in
+// the old marker.
+const QByteArray kMarker = QByteArrayLiteral("lorvane-recover2");
+const QByteArray kFirstMarker = QByteArrayLiteral("lorvane-recover!");
+constexpr qint64 kNumbers = 6;
+constexpr qint64 kFirstNumbers = 5;
+constexpr qint64 kCrcChunk = 1 << 20;
+
+const QString kForeignCopyMessage = QStringLiteral("A recovery copy made by another user waits for this file");
 
 struct Trailer {
     quint64 device = 0;
     quint64 inode = 0;
     qint64 oldSize = 0;
     qint64 newSize = 0;
+    std::optional<quint32> crc;  ///< none in a copy of the first format
     QByteArray target;
 };
 
@@ -47,7 +56,7 @@ QByteArray encodeTrailer(const Trailer& trailer)
 {
     QByteArray bytes = trailer.target;
     for (const quint64 number : {quint64(trailer.target.size()), trailer.device, trailer.inode,
-                                 quint64(trailer.oldSize), quint64(trailer.newSize)}) {
+                                 quint64(trailer.oldSize), quint64(trailer.newSize), quint64(trailer.crc.value_or(0))}) {
         char little[8];
         qToLittleEndian(number, little);
         bytes.append(little, 8);
@@ -59,25 +68,101 @@ QByteArray encodeTrailer(const Trailer& trailer)
 bool readTrailer(int fd, Trailer& trailer)
 {
     struct stat facts {};
-    const qint64 fixed = kNumbers * 8 + kMarker.size();
-    if (::fstat(fd, &facts) != 0 || facts.st_size < fixed)
+    if (::fstat(fd, &facts) != 0 || facts.st_size < kMarker.size())
+        return false;
+    QByteArray marker(kMarker.size(), '\0');
+    if (::pread(fd, marker.data(), size_t(marker.size()), facts.st_size - marker.size()) != marker.size())
+        return false;
+    const qint64 count = marker == kMarker ? kNumbers : marker == kFirstMarker ? kFirstNumbers : 0;
+    const qint64 fixed = count * 8 + kMarker.size();
+    if (count == 0 || facts.st_size < fixed)
         return false;
     QByteArray tail(fixed, '\0');
-    if (::pread(fd, tail.data(), size_t(fixed), facts.st_size - fixed) != fixed || !tail.endsWith(kMarker))
+    if (::pread(fd, tail.data(), size_t(fixed), facts.st_size - fixed) != fixed)
         return false;
-    quint64 numbers[kNumbers];
-    for (qint64 i = 0; i < kNumbers; ++i)
+    quint64 numbers[kNumbers] = {};
+    for (qint64 i = 0; i < count; ++i)
         numbers[i] = qFromLittleEndian<quint64>(tail.constData() + 8 * i);
     trailer.device = numbers[1];
     trailer.inode = numbers[2];
     trailer.oldSize = qint64(numbers[3]);
     trailer.newSize = qint64(numbers[4]);
+    if (count == kNumbers)
+        trailer.crc = quint32(numbers[5]);
     const qint64 pathLength = qint64(numbers[0]);
     if (pathLength < 0 || pathLength > 65536 || trailer.newSize < 0 || trailer.oldSize < 0
         || trailer.newSize + pathLength + fixed != facts.st_size)
         return false;
     trailer.target.resize(pathLength);
     return ::pread(fd, trailer.target.data(), size_t(pathLength), trailer.newSize) == pathLength;
+}
+
+/// The CRC-32 of the first `count` bytes of the open file; nothing when
+/// they cannot be read.
+std::optional<quint32> contentCrc(int fd, qint64 count)
+{
+    uLong crc = ::crc32(0L, Z_NULL, 0);
+    QByteArray buffer(int(std::min(count, kCrcChunk)), Qt::Uninitialized);
+    for (qint64 position = 0; position < count;) {
+        const ssize_t n = ::pread(fd, buffer.data(), size_t(std::min(count - position, kCrcChunk)), position);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return std::nullopt;
+        crc = ::crc32(crc, reinterpret_cast<const Bytef*>(buffer.constData()), uInt(n));
+        position += n;
+    }
+    return quint32(crc);
+}
+
+/// True for a complete copy whose content is what it was when it was made
+/// (a copy of the first format has no CRC-32 to tell).
+bool readWholeCopy(int fd, Trailer& trailer)
+{
+    return readTrailer(fd, trailer) && (!trailer.crc || contentCrc(fd, trailer.newSize) == trailer.crc);
+}
+
+/// True for a file the running user made and only they may change: only
+/// such a copy is ever acted on. Anyone may put a file of a copy's name in
+/// a folder they share with others, naming any file of the user's.
+bool madeByRunningUser(int fd)
+{
+    struct stat facts {};
+    return ::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode) && facts.st_uid == ::geteuid()
+           && (facts.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+enum class CopyAccess { None, MadeByAnotherUser, InUse, Unreadable, Ready };
+
+/// Opens the recovery copy `name` of the folder `folderFd` (or the path
+/// `name` with AT_FDCWD) without following a link, and locks it. Ready gives
+/// the descriptor in `fd`; Unreadable leaves the open's error in errno.
+CopyAccess openCopy(int folderFd, const char* name, int& fd)
+{
+    fd = ::openat(folderFd, name, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return CopyAccess::None;
+        // Closed to the user, or a link: the user did not make it.
+        if (errno == EACCES || errno == EPERM || errno == ELOOP)
+            return CopyAccess::MadeByAnotherUser;
+        return CopyAccess::Unreadable;
+    }
+    CopyAccess access = CopyAccess::Ready;
+    struct stat open {}, named {};
+    if (!madeByRunningUser(fd))
+        access = CopyAccess::MadeByAnotherUser;
+    else if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
+        access = CopyAccess::InUse;
+    // Renamed or removed between the open and the lock: not this name's any more.
+    else if (::fstat(fd, &open) != 0 || ::fstatat(folderFd, name, &named, AT_SYMLINK_NOFOLLOW) != 0
+             || open.st_dev != named.st_dev || open.st_ino != named.st_ino)
+        access = CopyAccess::None;
+    if (access != CopyAccess::Ready) {
+        ::close(fd);
+        fd = -1;
+    }
+    return access;
 }
 
 /// True when the copy belongs to this file in the state a cut-short write
@@ -131,7 +216,7 @@ FileError applyCopy(int recoveryFd, const Trailer& trailer, int targetFd, qint64
 /// Writes the new content and then the marker, each flushed, so that a copy
 /// with its marker is whole even after a power cut.
 FileError fillCopy(int fd, int targetFd, QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail,
-                   const Trailer& trailer)
+                   Trailer& trailer)
 {
     if (FileError error = WriteAt(fd, 0, head.data(), head.size()))
         return error;
@@ -141,6 +226,10 @@ FileError fillCopy(int fd, int targetFd, QByteArrayView head, qint64 from, qint6
         return error;
     if (::fdatasync(fd) != 0)
         return FileError::system(errno);
+    const std::optional<quint32> crc = contentCrc(fd, trailer.newSize);
+    if (!crc)
+        return FileError::system(EIO);
+    trailer.crc = crc;
     const QByteArray end = encodeTrailer(trailer);
     if (FileError error = WriteAt(fd, trailer.newSize, end.constData(), end.size()))
         return error;
@@ -205,19 +294,26 @@ int createCopy(const QByteArray& targetPath, const struct stat& facts, QByteArra
     return fd;
 }
 
-/// The recovery copy at `path` for the open file: finished or removed.
+/// The recovery copy at `path` for the open file: finished or removed. One
+/// another user made is left as it is, and the file is not written.
 FileError settleCopyOf(const QByteArray& path, int targetFd, struct stat& facts)
 {
-    const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
+    int fd = -1;
+    switch (openCopy(AT_FDCWD, path.constData(), fd)) {
+    case CopyAccess::None:
         return {};
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
-        ::close(fd);
+    case CopyAccess::MadeByAnotherUser:
+        return FileError::refusal(kForeignCopyMessage);
+    case CopyAccess::InUse:
         return FileError::other(QStringLiteral("Another program is writing this file right now"));
+    case CopyAccess::Unreadable:
+        return FileError::system(errno);
+    case CopyAccess::Ready:
+        break;
     }
     Trailer trailer;
     FileError error;
-    if (readTrailer(fd, trailer) && belongsTo(trailer, facts)) {
+    if (readWholeCopy(fd, trailer) && belongsTo(trailer, facts)) {
         error = applyCopy(fd, trailer, targetFd, facts.st_size);
         if (!error && ::fstat(targetFd, &facts) != 0)
             error = FileError::system(errno);
@@ -226,6 +322,11 @@ FileError settleCopyOf(const QByteArray& path, int targetFd, struct stat& facts)
         ::unlink(path.constData());
     ::close(fd);
     return error;
+}
+
+QByteArray nameOf(const QByteArray& path)
+{
+    return path.mid(path.lastIndexOf('/') + 1);
 }
 
 } // namespace
@@ -300,26 +401,45 @@ FileError FinishInterruptedWrite(int targetFd, struct stat& facts, const QByteAr
     return settleCopyOf(spareFolder() + '/' + name, targetFd, facts);
 }
 
-void SettleRecoveryCopy(int folderFd, const char* name, int fd)
+CopySettlement SettleRecoveryCopy(int folderFd, const char* name)
 {
-    Trailer trailer;
-    if (!readTrailer(fd, trailer)) {
-        ::unlinkat(folderFd, name, 0);
-        return;
+    int fd = -1;
+    switch (openCopy(folderFd, name, fd)) {
+    case CopyAccess::None:
+    case CopyAccess::InUse:
+    case CopyAccess::Unreadable:
+        return CopySettlement::Done;
+    case CopyAccess::MadeByAnotherUser:
+        return CopySettlement::MadeByAnotherUser;
+    case CopyAccess::Ready:
+        break;
     }
-    const int targetFd = ::open(trailer.target.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    Trailer trailer;
+    if (!readWholeCopy(fd, trailer)) {
+        ::unlinkat(folderFd, name, 0);
+        ::close(fd);
+        return CopySettlement::Done;
+    }
+    // A copy lies beside its file: the file is looked for in the same folder
+    // only, never through a link, and must be the recorded one.
+    const QByteArray targetName = nameOf(trailer.target);
+    const int targetFd = targetName.isEmpty() ? -1
+        : ::openat(folderFd, targetName.constData(), O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (targetFd < 0) {
         // Gone: nothing is left to finish. Otherwise (no right to write it
         // now, a drive not mounted) the copy waits for a run that can.
-        if (errno == ENOENT)
+        if (targetName.isEmpty() || errno == ENOENT)
             ::unlinkat(folderFd, name, 0);
-        return;
+        ::close(fd);
+        return CopySettlement::Done;
     }
     struct stat facts {};
     bool done = true;
-    if (::fstat(targetFd, &facts) == 0 && belongsTo(trailer, facts))
+    if (::fstat(targetFd, &facts) == 0 && S_ISREG(facts.st_mode) && belongsTo(trailer, facts))
         done = !applyCopy(fd, trailer, targetFd, facts.st_size);
     ::close(targetFd);
     if (done)
         ::unlinkat(folderFd, name, 0);
+    ::close(fd);
+    return CopySettlement::Done;
 }

@@ -40,13 +40,29 @@ bool FolderMayHoldRecoveryCopy(const QByteArray& folder);
 /// with a complete recovery copy beside it (or in the spare folder), and
 /// removes an incomplete copy. `facts` are brought up to date. An error when
 /// another run is writing the file right now, or when finishing fails.
+///
+/// Only a copy the running user made is acted on: a regular file of theirs
+/// that no one else may write, opened without following a link, whose
+/// content matches the CRC-32 its trailer records (a copy of the first
+/// format, which has none, passes on the ownership checks alone). Anyone
+/// who shares the folder could plant a copy naming a file of the user's; a
+/// copy made by another user is neither used nor removed, and the file is
+/// not written while it waits ("A recovery copy made by another user waits
+/// for this file"): that user's own run finishes it.
 /// `folderListing` is what `FolderMayHoldRecoveryCopy` gave for the file's
 /// folder just before, when someone already listed it for this run.
 FileError FinishInterruptedWrite(int targetFd, struct stat& facts, const QByteArray& targetPath,
                                  std::optional<bool> folderListing = std::nullopt);
 
-/// The tidy-up's part: `fd` is the recovery copy `name` in the open folder
-/// `folderFd`, opened and locked. A complete copy whose file is still there
-/// finishes the write; the copy is removed unless finishing failed or its
-/// file cannot be opened right now.
-void SettleRecoveryCopy(int folderFd, const char* name, int fd);
+/// What became of a recovery copy met by a tidy-up.
+enum class CopySettlement {
+    Done,               ///< finished, removed, or left for the run that holds it or for a later one
+    MadeByAnotherUser,  ///< neither used nor removed (see `FinishInterruptedWrite`)
+};
+
+/// The tidy-up's part: the recovery copy `name` in the open folder
+/// `folderFd`, unless a run holds it. A complete copy whose file is still
+/// there (the recorded file of the same folder, never reached through a
+/// link) finishes the write; the copy is removed unless finishing failed or
+/// its file cannot be opened right now.
+CopySettlement SettleRecoveryCopy(int folderFd, const char* name);

@@ -144,7 +144,8 @@ void frmMain::loadBehindBusyDialog(const QStringList& paths)
 
     UpdateListBackground();
     const LoadReport& report = loader.report();
-    if (report.added > 0 || report.stopped || !report.unreadable.isEmpty() || !report.undecodableNames.isEmpty())
+    if (report.added > 0 || report.stopped || !report.unreadable.isEmpty() || !report.undecodableNames.isEmpty()
+        || !report.foreignRecoveryCopies.isEmpty())
         showStatus(LoadReportText(report));
 }
 

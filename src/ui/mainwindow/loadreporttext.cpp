@@ -42,5 +42,12 @@ QString LoadReportText(const LoadReport& report)
                          : QCoreApplication::translate("LoadReport", "Skipped %1 names that are not valid UTF-8.")
                                .arg(count));
     }
+    if (!report.foreignRecoveryCopies.isEmpty()) {
+        QString text = QCoreApplication::translate("LoadReport", "A recovery copy made by another user was left alone: %1")
+                           .arg(report.foreignRecoveryCopies.first());
+        if (report.foreignRecoveryCopies.size() > 1)
+            text += QCoreApplication::translate("LoadReport", " and %1 more").arg(report.foreignRecoveryCopies.size() - 1);
+        parts.append(text + u'.');
+    }
     return parts.join(u' ');
 }

@@ -12,9 +12,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -113,6 +116,53 @@ TEST_P(RecoveryCopy, ACopyCutShortIsRemovedAndTheFileStays)
     finish();
     EXPECT_EQ(Mp3Builder::ReadFile(m_path), kOld);
     EXPECT_EQ(entries(), QStringList{QStringLiteral("song.mp3")});
+}
+
+TEST_P(RecoveryCopy, ACopyOfTheFirstFormatIsStillFinished)
+{
+    // Made before copies carried a CRC-32: the trailer ends in five numbers
+    // and the first marker.
+    leaveCompleteCopy();
+    const QByteArray copy = Mp3Builder::ReadFile(m_copy);
+    const qsizetype crcAndMarker = 8 + 16;
+    ASSERT_TRUE(Mp3Builder::WriteFile(m_copy, copy.chopped(crcAndMarker) + "lorvane-recover!"));
+    finish();
+    EXPECT_EQ(Mp3Builder::ReadFile(m_path), "HEAD" + kOld.mid(1000) + "TAIL");
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("song.mp3")});
+}
+
+TEST_P(RecoveryCopy, ACopyWhoseContentChangedIsRemovedAndTheFileStays)
+{
+    leaveCompleteCopy();
+    QByteArray copy = Mp3Builder::ReadFile(m_copy);
+    copy[2000] = char(copy[2000] ^ 0x20);
+    ASSERT_TRUE(Mp3Builder::WriteFile(m_copy, copy));
+    finish();
+    EXPECT_EQ(Mp3Builder::ReadFile(m_path), kOld);
+    EXPECT_EQ(entries(), QStringList{QStringLiteral("song.mp3")});
+}
+
+TEST_P(RecoveryCopy, ACopyOthersMayWriteIsNeitherUsedNorRemoved)
+{
+    leaveCompleteCopy();
+    const QByteArray copy = Mp3Builder::ReadFile(m_copy);
+    ASSERT_EQ(::chmod(QFile::encodeName(m_copy).constData(), 0664), 0);
+    if (GetParam() == Finisher::LoadOfTheFolder) {
+        FolderListing listing;
+        ASSERT_TRUE(ListFolder(m_folder, listing));
+        EXPECT_EQ(listing.foreignRecoveryCopies, QStringList{QFileInfo(m_copy).fileName()});
+    } else {
+        WriteGroup run;
+        std::optional<WriteGroup::Scope> joined;
+        if (GetParam() == Finisher::WriteInARun)
+            joined.emplace(run);
+        WritableFile file;
+        const FileError error = file.open(m_path);
+        EXPECT_EQ(error.kind, FileError::Kind::Refusal);
+        EXPECT_EQ(error.description, QStringLiteral("A recovery copy made by another user waits for this file"));
+    }
+    EXPECT_EQ(Mp3Builder::ReadFile(m_path), kOld);
+    EXPECT_EQ(Mp3Builder::ReadFile(m_copy), copy);
 }
 
 INSTANTIATE_TEST_SUITE_P(Finishers, RecoveryCopy,
