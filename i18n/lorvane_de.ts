@@ -102,6 +102,14 @@
         <source>New: %1</source>
         <translation>Neu: %1</translation>
     </message>
+    <message>
+        <source>The cover is in no known picture format (JPEG, PNG, GIF, BMP, WebP); it is not saved.</source>
+        <translation>Das Cover hat kein bekanntes Bildformat (JPEG, PNG, GIF, BMP, WebP); es wird nicht gespeichert.</translation>
+    </message>
+    <message>
+        <source>The cover was not saved: %1</source>
+        <translation>Das Cover wurde nicht gespeichert: %1</translation>
+    </message>
 </context>
 <context>
     <name>CoverPicture</name>
@@ -1015,6 +1023,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>List successfully exported.</source>
         <translation>Liste erfolgreich exportiert.</translation>
     </message>
+    <message>
+        <source>The list was not exported: %1</source>
+        <translation>Die Liste wurde nicht exportiert: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMPEGInfo</name>
@@ -1655,6 +1667,10 @@ Möchten Sie die Datei ersetzen?</translation>
     <message>
         <source>Cover Export Summary</source>
         <translation>Zusammenfassung: Cover-Export</translation>
+    </message>
+    <message>
+        <source>The log was not saved: %1</source>
+        <translation>Das Protokoll wurde nicht gespeichert: %1</translation>
     </message>
 </context>
 </TS>

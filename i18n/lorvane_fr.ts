@@ -102,6 +102,14 @@
         <source>New: %1</source>
         <translation>Nouvelle&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The cover is in no known picture format (JPEG, PNG, GIF, BMP, WebP); it is not saved.</source>
+        <translation>La pochette n&apos;est dans aucun format d&apos;image connu (JPEG, PNG, GIF, BMP, WebP)&#xa0;; elle n&apos;est pas enregistrée.</translation>
+    </message>
+    <message>
+        <source>The cover was not saved: %1</source>
+        <translation>La pochette n&apos;a pas été enregistrée&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>CoverPicture</name>
@@ -1015,6 +1023,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>List successfully exported.</source>
         <translation>La liste a été exportée.</translation>
     </message>
+    <message>
+        <source>The list was not exported: %1</source>
+        <translation>La liste n&apos;a pas été exportée&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmMPEGInfo</name>
@@ -1655,6 +1667,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
     <message>
         <source>Cover Export Summary</source>
         <translation>Résumé de l&apos;exportation des pochettes</translation>
+    </message>
+    <message>
+        <source>The log was not saved: %1</source>
+        <translation>Le rapport n&apos;a pas été enregistré&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -20,16 +20,20 @@ const QString kHelp = QStringLiteral(
     "                       the rename tokens %ar, %al, %ti, %tn, %d, %g, %c take the\n"
     "                       file's tags, and folder levels (\"%ar/%al/front\") take\n"
     "                       the place of as many of the file's folders, as in a\n"
-    "                       rename. The extension comes from the picture's format\n"
-    "                       (.jpg, .png, ...)\n"
-    "  --replace            replace a file that already has the picture's name\n"
+    "                       rename. The extension comes from the picture's own\n"
+    "                       bytes (.jpg, .png, .gif, .bmp, .webp); a picture in\n"
+    "                       none of these formats is not saved\n"
+    "  --replace            replace a file that already has the picture's name,\n"
+    "                       never a folder, an MP3 file or another file the\n"
+    "                       command reads\n"
     "  --settings FILE      settings file for the rename options (substitutions,\n"
     "                       letter case, padding)\n"
     "\n"
     "Files of one folder with the same picture save it once. Prints one result line\n"
     "per MP3 file, then the time elapsed.\n"
-    "Exit status: 0 all saved, 1 some file failed (no picture, a file of that name\n"
-    "exists, another picture saved under that name), 2 bad usage.\n");
+    "Exit status: 0 all saved, 1 some file failed (no picture, a picture in no known\n"
+    "format, a file of that name exists or may not be replaced, another picture\n"
+    "saved under that name), 2 bad usage.\n");
 
 int runCover(const QStringList& arguments)
 {
@@ -55,7 +59,9 @@ int runCover(const QStringList& arguments)
     snapshot.settings = RenameSettings::read(ini);
 
     clsCollection collection;
-    const bool loadedAll = LoadCliPaths(parser.positionalArguments(), collection);
+    LoadReport report;
+    const bool loadedAll = LoadCliPaths(parser.positionalArguments(), collection, {}, &report);
+    snapshot.playlistsRead = report.playlists;
     const auto operation = CoverExportOperation(collection, std::move(snapshot));
     return RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), {}, loadedAll);
 }

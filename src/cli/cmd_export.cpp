@@ -2,8 +2,8 @@
 #include "cli/cliload.h"
 #include "cli/clioptions.h"
 #include "cli/output.h"
-#include "cli/outputguard.h"
 
+#include "core/batch/outputguard.h"
 #include "core/errors/errortext.h"
 #include "core/export/exportfile.h"
 #include "core/export/exportline.h"
@@ -44,7 +44,7 @@ int runExport(const QStringList& arguments)
     LoadReport report;
     const bool loadedAll = LoadCliPaths(parser.positionalArguments(), collection, {}, &report);
     if (!output.isEmpty())
-        if (const QString refusal = OutputRefusal(output, collection, report); !refusal.isEmpty())
+        if (const QString refusal = OutputRefusal(output, collection, report.playlists); !refusal.isEmpty())
             return UsageError(QStringLiteral("export: -o %1").arg(refusal));
     // The whole list, in the order the files were added.
     const QStringList keys = ExportItemKeys(false, {}, collection.Keys());

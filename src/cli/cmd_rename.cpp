@@ -3,9 +3,9 @@
 #include "cli/cliload.h"
 #include "cli/clioptions.h"
 #include "cli/output.h"
-#include "cli/outputguard.h"
 
 #include "core/batch/journaledrun.h"
+#include "core/batch/outputguard.h"
 #include "core/batch/runoperations.h"
 #include "core/filelist/clscollection.h"
 #include "core/patterns/renamepreview.h"
@@ -125,7 +125,7 @@ int runRename(const QStringList& arguments)
     LoadReport report;
     const bool loadedAll = LoadCliPaths(request.paths, collection, {}, &report);
     if (!request.logPath.isEmpty())
-        if (const QString refusal = OutputRefusal(request.logPath, collection, report); !refusal.isEmpty())
+        if (const QString refusal = OutputRefusal(request.logPath, collection, report.playlists); !refusal.isEmpty())
             return UsageError(QStringLiteral("rename: --log %1").arg(refusal));
     if (request.dryRun) {
         const bool previewed = printPreview(collection, request);

@@ -3,9 +3,9 @@
 #include "cli/cliload.h"
 #include "cli/clioptions.h"
 #include "cli/clipictures.h"
-#include "cli/outputguard.h"
 
 #include "core/batch/journaledrun.h"
+#include "core/batch/outputguard.h"
 #include "core/batch/runoperations.h"
 #include "core/filelist/clscollection.h"
 #include "core/tags/tagfields.h"
@@ -156,7 +156,7 @@ int runTag(const QStringList& arguments)
     LoadReport report;
     const bool loadedAll = LoadCliPaths(request.paths, collection, {}, &report, false);
     if (!request.logPath.isEmpty())
-        if (const QString refusal = OutputRefusal(request.logPath, collection, report); !refusal.isEmpty())
+        if (const QString refusal = OutputRefusal(request.logPath, collection, report.playlists); !refusal.isEmpty())
             return UsageError(QStringLiteral("tag: --log %1").arg(refusal));
     const ManualValues manual = request.manual;
     // The journal follows the settings file the command was given.

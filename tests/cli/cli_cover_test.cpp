@@ -159,6 +159,45 @@ TEST_F(CliCover, ExtractSavesBesideTheFilesAndNeverOverAFileUnlessAsked)
     EXPECT_EQ(noAction.exitCode, 2);
 }
 
+TEST_F(CliCover, ExtractNeverSavesOverAudioOrAFolderEvenWhenReplacing)
+{
+    // A picture whose stored MIME type claims "image/mp3" but whose bytes are
+    // no picture: named after that claim, "-o %ti" would land on the file itself.
+    const QString song = path(QStringLiteral("music/song.mp3"));
+    QDir().mkpath(path(QStringLiteral("music")));
+    ASSERT_TRUE(WriteFile(song, Id3v2Tag({TextFrame("TIT2", u"song"),
+                                          PictureFrame(3, "image/mp3", 3, u"", QByteArray(500, 'x'))})
+                                    + SilentMpegFrames(3)));
+    // A file with a JPEG cover beside an MP3 file and a folder named as pictures.
+    const QString withJpeg = mp3(QStringLiteral("music/a.mp3"));
+    mp3(QStringLiteral("music/front.jpg"));
+    ASSERT_TRUE(QDir().mkpath(path(QStringLiteral("music/art.jpg"))));
+    struct Case {
+        const char* name;
+        QString file;
+        QString pattern;
+        QString message;  // follows "<file> - [ERROR] "
+    };
+    const Case cases[] = {
+        {"the stored MIME type names the audio file", song, QStringLiteral("%ti"),
+         QStringLiteral("The cover is in no known picture format (JPEG, PNG, GIF, BMP, WebP); it is not saved.")},
+        {"an MP3 file by the picture's name", withJpeg, QStringLiteral("front"),
+         path(QStringLiteral("music/front.jpg")) + QStringLiteral(" holds MP3 audio or tags")},
+        {"a folder by the picture's name", withJpeg, QStringLiteral("art"),
+         path(QStringLiteral("music/art.jpg")) + QStringLiteral(" is a folder")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto before = TreeSnapshot(path(QStringLiteral("music")));
+        const CliResult result = run({QStringLiteral("cover"), QStringLiteral("--extract"), QStringLiteral("-o"),
+                                      c.pattern, QStringLiteral("--replace"), c.file});
+        EXPECT_EQ(result.exitCode, 1) << result.err.toStdString();
+        EXPECT_TRUE(result.out.startsWith(c.file + QStringLiteral(" - [ERROR] ") + c.message))
+            << result.out.toStdString();
+        EXPECT_EQ(TreeSnapshot(path(QStringLiteral("music"))), before);
+    }
+}
+
 TEST_F(CliCover, ShowJsonGivesTheShownPicturesFactsAndNothingWithoutOne)
 {
     const QString withCover = path(QStringLiteral("with.mp3"));

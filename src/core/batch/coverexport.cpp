@@ -1,5 +1,6 @@
 #include "core/batch/coverexport.h"
 
+#include "core/batch/outputguard.h"
 #include "core/batch/runoperations.h"
 
 #include "core/errors/errortext.h"
@@ -33,28 +34,6 @@ constexpr KnownExtension kExtensions[] = {
     {u"image/bmp", u".bmp"},  {u"image/webp", u".webp"},
 };
 
-QString ExtensionOfMime(const QString& mime)
-{
-    for (const KnownExtension& known : kExtensions)
-        if (mime.compare(QStringView(known.mime), Qt::CaseInsensitive) == 0)
-            return QString::fromUtf16(known.extension);
-    if (mime.compare(u"image/jpg", Qt::CaseInsensitive) == 0)
-        return QStringLiteral(".jpg");
-    return {};
-}
-
-// A stored MIME type's subtype as an extension, when it can be one.
-QString ExtensionOfSubtype(const QByteArray& mime)
-{
-    if (!mime.startsWith("image/") || mime.size() == 6)
-        return {};
-    const QByteArray subtype = mime.mid(6).toLower();
-    for (const char c : subtype)
-        if (!((c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '-' || c == '+'))
-            return {};
-    return u'.' + QString::fromLatin1(subtype);
-}
-
 bool Exists(const QString& path)
 {
     struct stat facts {};
@@ -69,7 +48,13 @@ QByteArray Fingerprint(const QByteArray& bytes)
 /// What one export run has written so far: each target with the fingerprint
 /// of the picture saved there.
 struct ExportRun {
+    ExportRun(const clsCollection& collection, CoverExportSnapshot exportSnapshot)
+        : snapshot(std::move(exportSnapshot)), guard(collection, snapshot.playlistsRead)
+    {
+    }
+
     CoverExportSnapshot snapshot;
+    OutputGuard guard;
     QHash<QString, QByteArray> written;
     KnownFolders knownFolders;
 };
@@ -95,6 +80,8 @@ FileOutcome ExportOne(const clsID3& tag, ExportRun& run)
         return FileOutcome::failure(path, ErrorText(cover.error));
     if (!cover.picture)
         return FileOutcome::failure(path, kNoCoverMessage);
+    if (CoverFileExtension(*cover.picture).isEmpty())
+        return FileOutcome::failure(path, kCoverFormatUnknownMessage);
     const QString target = CoverExportTarget(tag, *cover.picture, run.snapshot);
     const QByteArray fingerprint = Fingerprint(cover.picture->bytes);
     if (const auto earlier = run.written.constFind(target); earlier != run.written.cend()) {
@@ -104,6 +91,8 @@ FileOutcome ExportOne(const clsID3& tag, ExportRun& run)
     }
     if (!run.snapshot.replaceExisting && Exists(target))
         return FileOutcome::failure(path, kCoverTargetExistsMessage.arg(target), target);
+    if (const QString refusal = run.guard.refusal(target); !refusal.isEmpty())
+        return FileOutcome::failure(path, refusal, target);
     if (const FileError error = WriteCover(target, cover.picture->bytes, run)) {
         if (error.kind == FileError::Kind::System && error.systemCode == EEXIST)
             return FileOutcome::failure(path, kCoverTargetExistsMessage.arg(target), target);
@@ -117,12 +106,13 @@ FileOutcome ExportOne(const clsID3& tag, ExportRun& run)
 
 QString CoverFileExtension(const AttachedPicture& picture)
 {
-    QString extension = ExtensionOfMime(PictureFactsOf(picture.bytes).mime);
-    if (extension.isEmpty())
-        extension = ExtensionOfMime(QString::fromLatin1(picture.mime));
-    if (extension.isEmpty())
-        extension = ExtensionOfSubtype(picture.mime);
-    return extension.isEmpty() ? QStringLiteral(".bin") : extension;
+    // Never from the stored MIME type: anyone can write "image/mp3" there,
+    // and the picture would be saved over the file's own audio.
+    const QString mime = PictureFactsOf(picture.bytes).mime;
+    for (const KnownExtension& known : kExtensions)
+        if (mime == QStringView(known.mime))
+            return QString::fromUtf16(known.extension);
+    return {};
 }
 
 QString CoverExportTarget(const clsID3& tag, const AttachedPicture& picture, const CoverExportSnapshot& snapshot)
@@ -142,8 +132,7 @@ QString CoverExportTarget(const clsID3& tag, const AttachedPicture& picture, con
 
 BatchRun::Operation CoverExportOperation(clsCollection& collection, CoverExportSnapshot snapshot)
 {
-    auto run = std::make_shared<ExportRun>();
-    run->snapshot = std::move(snapshot);
+    auto run = std::make_shared<ExportRun>(collection, std::move(snapshot));
     return [&collection, run](const QString& key) {
         const clsID3* tag = collection.item(key);
         if (!tag)

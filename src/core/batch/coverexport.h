@@ -5,6 +5,7 @@
 #include "core/tags/coverart.h"
 
 #include <QString>
+#include <QStringList>
 
 class clsCollection;
 class clsID3;
@@ -23,6 +24,9 @@ struct CoverExportSnapshot {
     /// How tag values become names (substitutions, letter case, padding),
     /// as in a rename; the move folder takes no part.
     RenameSettings settings = {};
+    /// The playlists the files were read from: never written over, as no
+    /// file of the list is (see `OutputGuard`).
+    QStringList playlistsRead = {};
 };
 
 /// The outcome messages of a cover export.
@@ -33,20 +37,28 @@ inline const QString kNoCoverMessage = QStringLiteral("The file has no cover.");
 inline const QString kCoverTargetExistsMessage = QStringLiteral("A file of that name already exists: %1");
 inline const QString kCoverNameTakenMessage =
     QStringLiteral("An earlier file's different cover was saved under that name: %1");
+inline const QString kCoverFormatUnknownMessage =
+    QStringLiteral("The cover is in no known picture format (JPEG, PNG, GIF, BMP, WebP); it is not saved.");
 
-/// The extension of a picture's file, with its dot: from the picture's own
-/// bytes (".jpg", ".png", ".gif", ".bmp", ".webp"), else from its stored
-/// MIME type ("image/x-icon" gives ".x-icon"), else ".bin".
+/// The extension of a picture's file, with its dot, from the picture's own
+/// bytes only: ".jpg", ".png", ".gif", ".bmp" or ".webp"; "" when they are
+/// none of these, and such a picture is not saved. The MIME type stored
+/// beside the bytes is never asked: any text can stand there ("image/mp3"),
+/// and a picture named by it could land on the MP3 file itself.
 QString CoverFileExtension(const AttachedPicture& picture);
 
-/// The path the cover of `tag`'s file is saved under (see `CoverExportSnapshot`).
+/// The path the cover of `tag`'s file is saved under (see `CoverExportSnapshot`);
+/// only for a picture that has an extension (`CoverFileExtension`).
 QString CoverExportTarget(const clsID3& tag, const AttachedPicture& picture, const CoverExportSnapshot& snapshot);
 
 /// The per-file operation of a cover export over `collection`, which must
 /// outlive it: each file's shown picture (`ReadCoverOf`) is written under its
 /// target name, creating missing folders, through a flushed temporary file.
 /// The outcome's `newPath` is the picture's path. A file without a picture,
-/// a target that exists (unless replacing), or a different picture for a
-/// name an earlier file of this run was saved under fails; the same picture
-/// again (files of one album in one folder) succeeds without writing.
+/// a picture in no known format, a target that exists (unless replacing), a
+/// target the `OutputGuard` refuses (a folder, a file of the list or a
+/// playlist read, a file holding MP3 audio or tags; its refusal is the
+/// message), or a different picture for a name an earlier file of this run
+/// was saved under fails; the same picture again (files of one album in one
+/// folder) succeeds without writing.
 BatchRun::Operation CoverExportOperation(clsCollection& collection, CoverExportSnapshot snapshot);

@@ -1,5 +1,6 @@
 #include "ui/export/frmexporttxt.h"
 
+#include "core/batch/outputguard.h"
 #include "core/errors/errortext.h"
 #include "core/export/exportfile.h"
 #include "core/export/exportline.h"
@@ -263,6 +264,11 @@ QString frmExportTXT::chooseTarget()
 
 bool frmExportTXT::writeList(const QString& path)
 {
+    if (const QString refusal = OutputRefusal(path, m_collection, {}); !refusal.isEmpty()) {
+        m_prompter.inform(this, ProgramName(), tr("The list was not exported: %1").arg(refusal),
+                          QMessageBox::Warning);
+        return false;
+    }
     const QStringList keys = ExportItemKeys(optSelected->isChecked(), m_selectedKeys, m_allKeys);
     QList<const clsID3*> files;
     files.reserve(keys.size());

@@ -18,7 +18,9 @@ class QRadioButton;
 
 /// The export window: writes a text file with one line per file, built from
 /// a pattern with the file's tags, name and folder, for the selection or for
-/// the whole list. The selection is the one handed in when it opens.
+/// the whole list. The selection is the one handed in when it opens. The
+/// list is never written over a file of the list, a file holding MP3 audio
+/// or tags, or a folder (`OutputGuard`).
 class frmExportTXT : public QDialog {
     Q_OBJECT
 public:

@@ -1,5 +1,7 @@
 #include "ui/panels/coverbox.h"
 
+#include "core/batch/coverexport.h"
+#include "core/batch/outputguard.h"
 #include "core/errors/errortext.h"
 #include "core/tags/picturefacts.h"
 #include "core/textfiles/wholefile.h"
@@ -56,18 +58,10 @@ QString FormatName(const QString& mime)
     return name.isEmpty() ? QStringLiteral("?") : name;
 }
 
-// "cover.jpg", "cover.png", ... by the picture's own format.
-QString DefaultFileName(const AttachedPicture& picture)
-{
-    const QString mime = PictureFactsOf(picture.bytes).mime;
-    const QString extension = mime == QLatin1String("image/jpeg") ? QStringLiteral("jpg")
-                                                                   : mime.section(QLatin1Char('/'), 1);
-    return QStringLiteral("cover.") + (extension.isEmpty() ? QStringLiteral("bin") : extension);
-}
-
 } // namespace
 
-CoverBox::CoverBox(Prompter& prompter, QWidget* parent) : QFrame(parent), m_prompter(prompter)
+CoverBox::CoverBox(const clsCollection& inputs, Prompter& prompter, QWidget* parent)
+    : QFrame(parent), m_inputs(inputs), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("pctCover"));
     setFocusPolicy(Qt::StrongFocus);
@@ -198,15 +192,29 @@ void CoverBox::saveCoverAs()
     const AttachedPicture* picture = shownPicture();
     if (!picture)
         return;
+    // The export's rule: the picture's own bytes name its format, or it is
+    // not saved (a ".bin" of unknown bytes helps nobody).
+    const QString extension = CoverFileExtension(*picture).mid(1);
+    if (extension.isEmpty()) {
+        m_prompter.inform(window(), tr("Save Cover As"),
+                          tr("The cover is in no known picture format (JPEG, PNG, GIF, BMP, WebP); "
+                             "it is not saved."),
+                          QMessageBox::Warning);
+        return;
+    }
     const QString folder = m_paths.isEmpty() ? QString() : QFileInfo(m_paths.first()).absolutePath();
-    const QString name = DefaultFileName(*picture);
-    const QString extension = QFileInfo(name).suffix();
+    const QString name = QStringLiteral("cover.") + extension;
     const QString target = m_prompter.chooseSaveFile(
         window(), tr("Save Cover As"), folder.isEmpty() ? name : folder + QLatin1Char('/') + name,
         {tr("%1 Images (*.%2)").arg(FormatName(PictureFactsOf(picture->bytes).mime), extension),
          tr("All Files (*)")});
     if (target.isEmpty())
         return;
+    if (const QString refusal = OutputRefusal(target, m_inputs, {}); !refusal.isEmpty()) {
+        m_prompter.inform(window(), tr("Save Cover As"), tr("The cover was not saved: %1").arg(refusal),
+                          QMessageBox::Warning);
+        return;
+    }
     if (const FileError error = ReplaceFileContent(target, picture->bytes))
         m_prompter.inform(window(), tr("Save Cover As"),
                           tr("The cover could not be saved as %1: %2").arg(target, ErrorText(error)),

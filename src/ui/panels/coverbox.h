@@ -6,6 +6,7 @@
 #include <QFrame>
 #include <QStringList>
 
+class clsCollection;
 class Prompter;
 class QLabel;
 class QMenu;
@@ -22,6 +23,10 @@ struct PreparedCover;
 /// Picture bytes are read only for the selection and never kept beyond it;
 /// a selection of more than `kBackgroundThreshold` files is worked out on a
 /// pool thread, the box showing "..." meanwhile.
+///
+/// "Save Cover As..." saves a picture in a known format only (its own bytes
+/// tell), and never over a file of the list, a file holding MP3 audio or
+/// tags, or a folder (`OutputGuard`).
 class CoverBox : public QFrame {
     Q_OBJECT
 public:
@@ -29,7 +34,8 @@ public:
     /// The picture's side in device-independent pixels.
     static constexpr int kPictureSide = 120;
 
-    explicit CoverBox(Prompter& prompter, QWidget* parent = nullptr);
+    /// `inputs` are the list's files, which a saved cover never replaces.
+    CoverBox(const clsCollection& inputs, Prompter& prompter, QWidget* parent = nullptr);
 
     /// Shows the cover of the files at `paths` and drops the pending change.
     void showSelection(const QStringList& paths);
@@ -77,6 +83,7 @@ private:
     void showText(const QString& text);
     void updateActions();
 
+    const clsCollection& m_inputs;
     Prompter& m_prompter;
     QLabel* m_picture = nullptr;
     QLabel* m_facts = nullptr;

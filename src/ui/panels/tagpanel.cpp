@@ -47,7 +47,7 @@ QPushButton* MakeButton(const QString& caption, const char* name, QWidget* paren
 TagPanel::TagPanel(clsINI& ini, clsCollection& collection, Prompter& prompter, QWidget* parent)
     : QWidget(parent), m_ini(ini), m_collection(collection)
 {
-    m_cover = new CoverBox(prompter, this);
+    m_cover = new CoverBox(collection, prompter, this);
     setObjectName(QStringLiteral("pcbTag"));
     auto* column = new QVBoxLayout(this);
     column->setContentsMargins(10, 10, 10, 10);

@@ -1,5 +1,6 @@
 #include "ui/runs/frmsummary.h"
 
+#include "core/batch/outputguard.h"
 #include "core/batch/summarylog.h"
 #include "core/settings/readsetting.h"
 #include "ui/dialogs/prompter.h"
@@ -35,9 +36,9 @@ constexpr int kListHeight = 224;
 enum Column { MessageColumn = 0, FileColumn = 1 };
 } // namespace
 
-frmSummary::frmSummary(clsINI& ini, Prompter& prompter, QWidget* parent)
+frmSummary::frmSummary(clsINI& ini, const clsCollection& inputs, Prompter& prompter, QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_ini(ini), m_prompter(prompter)
+      m_ini(ini), m_inputs(inputs), m_prompter(prompter)
 {
     setObjectName(QStringLiteral("frmSummary"));
     setModal(true);
@@ -198,8 +199,13 @@ void frmSummary::cmdSettings_Click()
     const QString chosen = m_prompter.chooseSaveFile(this, tr("Save Log"), m_logName, {tr("All files (*)")});
     if (chosen.isEmpty())
         return;
+    const QString logPath = WithLogExtension(chosen);
+    if (const QString refusal = OutputRefusal(logPath, m_inputs, {}); !refusal.isEmpty()) {
+        m_prompter.inform(this, tr("Save Log"), tr("The log was not saved: %1").arg(refusal), QMessageBox::Warning);
+        return;
+    }
     // A failed copy leaves things as they were and says nothing.
-    SaveSummaryLog(m_recordPath, WithLogExtension(chosen));
+    SaveSummaryLog(m_recordPath, logPath);
 }
 
 void frmSummary::showAndDelete()

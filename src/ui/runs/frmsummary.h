@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QString>
 
+class clsCollection;
 class clsINI;
 class Prompter;
 class QLabel;
@@ -13,12 +14,15 @@ class QTreeWidget;
 
 /// The summary of a tag or rename run: the report (successes, failures, the
 /// time taken), the details list of every file's outcome (shown or hidden,
-/// remembered in the settings), and Save Log, which copies the run's record.
-/// The record file is deleted once the dialog has been closed.
+/// remembered in the settings), and Save Log, which copies the run's record,
+/// never over a file of the list, a file holding MP3 audio or tags, or a
+/// folder (`OutputGuard`). The record file is deleted once the dialog has
+/// been closed.
 class frmSummary : public QDialog {
     Q_OBJECT
 public:
-    frmSummary(clsINI& ini, Prompter& prompter, QWidget* parent = nullptr);
+    /// `inputs` are the list's files, which a saved log never replaces.
+    frmSummary(clsINI& ini, const clsCollection& inputs, Prompter& prompter, QWidget* parent = nullptr);
 
     /// Shows the summary of a tag run read from the record file at
     /// `summaryFile` (a full path) modally over `frmOwner`; `tempTimeFileName`
@@ -47,6 +51,7 @@ private:
     void showAndDelete();
 
     clsINI& m_ini;
+    const clsCollection& m_inputs;
     Prompter& m_prompter;
     QString m_recordPath;
     QString m_logName;

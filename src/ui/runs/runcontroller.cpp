@@ -103,7 +103,7 @@ void RunController::showSummary(const QString& recordPath)
         m_showSummary(m_kind, recordPath, logName);
         return;
     }
-    frmSummary summary(m_env.ini, m_env.prompter);
+    frmSummary summary(m_env.ini, m_env.collection, m_env.prompter);
     summary.offerUndo(m_undo && m_lastJournalRun != 0);
     summary.showRun(m_kind, recordPath, logName, m_env.owner);
     if (summary.undoChosen())

@@ -108,7 +108,7 @@ void UndoController::showSummary()
         m_showSummary(RunKind::Undo, m_lastRecordPath, logName);
         return;
     }
-    frmSummary summary(m_env.ini, m_env.prompter);
+    frmSummary summary(m_env.ini, m_env.collection, m_env.prompter);
     summary.offerUndo(m_undo && m_lastJournalRun != 0);
     summary.showRun(RunKind::Undo, m_lastRecordPath, logName, m_env.owner);
     if (summary.undoChosen())

@@ -92,6 +92,16 @@ TEST(CoverExport, WritesEachCoverOnceNeverOverAnotherFileUnlessAsked)
          {}, QString(), false,
          {kNoCoverMessage, kCoverSavedMessage},
          {{"album/cover.png", Png('f')}}},
+        {"a picture in no known format, whatever its MIME type says, is not saved",
+         {{"album/song.mp3", {{"image/mp3", 3, QByteArray(500, 'x')}}}},
+         {}, QStringLiteral("song"), true,
+         {kCoverFormatUnknownMessage},
+         {}},
+        {"an MP3 file by the picture's name is kept, even when replacing",
+         {{"album/1.mp3", {{"image/png", 3, Png('a')}}}},
+         {{"album/cover.png", Id3v2Tag({TextFrame("TIT2", u"x")}) + SilentMpegFrames(2)}}, QString(), true,
+         {QStringLiteral("%1/album/cover.png holds MP3 audio or tags (or cannot be read to tell); it is not replaced")},
+         {{"album/cover.png", Id3v2Tag({TextFrame("TIT2", u"x")}) + SilentMpegFrames(2)}}},
         {"tokens, cleaned as a rename cleans them, and a folder level in the pattern",
          {{"music/album/1.mp3", {{"image/jpeg", 8, Jpeg('x')}}}},
          {}, QStringLiteral("art/%ar - %al"), false,
@@ -131,19 +141,23 @@ TEST(CoverExport, WritesEachCoverOnceNeverOverAnotherFileUnlessAsked)
     }
 }
 
-TEST(CoverExport, TheExtensionComesFromThePicturesBytesThenItsMimeType)
+TEST(CoverExport, TheExtensionComesFromThePicturesBytesNeverItsMimeType)
 {
     struct Case {
         AttachedPicture picture;
-        const char* extension;
+        const char* extension;  // "": not saved
     };
     const Case cases[] = {
         {{"image/jpeg", 3, {}, Png('a')}, ".png"},
         {{"image/png", 3, {}, Jpeg('a')}, ".jpg"},
-        {{"image/jpg", 3, {}, "????"}, ".jpg"},
-        {{"image/x-icon", 3, {}, "????"}, ".x-icon"},
-        {{"image/../x", 3, {}, "????"}, ".bin"},
-        {{"-->", 3, {}, "http://example.com/a.jpg"}, ".bin"},
+        {{"image/png", 3, {}, QByteArray("GIF89a") + QByteArray(20, 'g')}, ".gif"},
+        {{"", 3, {}, QByteArray("BM") + QByteArray(60, '\0')}, ".bmp"},
+        {{"image/png", 3, {}, QByteArray("RIFF\0\0\0\0WEBPVP8 ", 16) + QByteArray(20, 'w')}, ".webp"},
+        {{"image/jpg", 3, {}, "????"}, ""},
+        {{"image/x-icon", 3, {}, "????"}, ""},
+        {{"image/mp3", 3, {}, QByteArray(500, 'x')}, ""},
+        {{"image/../x", 3, {}, "????"}, ""},
+        {{"-->", 3, {}, "http://example.com/a.jpg"}, ""},
     };
     for (const Case& c : cases)
         EXPECT_EQ(CoverFileExtension(c.picture), QString::fromLatin1(c.extension)) << c.picture.mime.toStdString();

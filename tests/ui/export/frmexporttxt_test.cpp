@@ -12,6 +12,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -26,6 +27,8 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+
+#include <unistd.h>
 
 namespace {
 
@@ -275,6 +278,55 @@ TEST_F(frmExportTXTTest, AFailedWriteIsReportedAndKeepsTheDialogOpen)
     EXPECT_FALSE(QFile::exists(target));
     EXPECT_EQ(storedPattern(), QString());
     EXPECT_TRUE(dialog->isVisible());
+}
+
+TEST_F(frmExportTXTTest, NeverWritesOverAFileOfTheListAnMp3FileOrAFolder)
+{
+    // The chooser adds ".txt", so these are the names that reach such a file.
+    const QString listed = m_collection.item(m_allKeys[0])->Filename();
+    ASSERT_EQ(::symlink(QFile::encodeName(listed).constData(),
+                        QFile::encodeName(m_dir.filePath(QStringLiteral("link.txt"))).constData()),
+              0);
+    ASSERT_TRUE(Mp3Builder::WriteFile(m_dir.filePath(QStringLiteral("audio.txt")), Mp3Builder::SilentMpegFrames(2)));
+    ASSERT_TRUE(QDir().mkpath(m_dir.filePath(QStringLiteral("folder.txt"))));
+    struct Case {
+        const char* name;
+        QString target;
+        QString refusal;  // follows the target's path
+    };
+    const Case cases[] = {
+        {"a link to a file of the list", QStringLiteral("link.txt"),
+         QStringLiteral(" is one of the files this run reads; it is not replaced")},
+        {"MPEG audio by a text file's name", QStringLiteral("audio.txt"),
+         QStringLiteral(" holds MP3 audio or tags (or cannot be read to tell); it is not replaced")},
+        {"a folder", QStringLiteral("folder.txt"), QStringLiteral(" is a folder")},
+    };
+    const QByteArray listedBytes = Mp3Builder::ReadFile(listed);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPrompter prompter;
+        frmExportTXT dialog(m_collection, m_selectedKeys, m_allKeys, m_ini, programFolder(), prompter);
+        dialog.show();
+        typePattern(dialog, kTrackArtistTitle);
+        const QString target = m_dir.filePath(c.target);
+        const QFileInfo before(target);
+        const QByteArray bytesBefore = before.isFile() ? Mp3Builder::ReadFile(target) : QByteArray();
+        prompter.saveAnswers.enqueue(target);
+        QTest::mouseClick(dialog.cmdOK, Qt::LeftButton);
+
+        ASSERT_EQ(prompter.messages.size(), 1);
+        EXPECT_EQ(prompter.messages[0].text, QStringLiteral("The list was not exported: ") + target + c.refusal);
+        EXPECT_EQ(prompter.messages[0].icon, QMessageBox::Warning);
+        const QFileInfo after(target);
+        EXPECT_EQ(after.isSymLink(), before.isSymLink());
+        EXPECT_EQ(after.isDir(), before.isDir());
+        if (after.isFile()) {
+            EXPECT_EQ(Mp3Builder::ReadFile(target), bytesBefore);
+        }
+        EXPECT_EQ(Mp3Builder::ReadFile(listed), listedBytes);
+        EXPECT_EQ(storedPattern(), QString());
+        EXPECT_TRUE(dialog.isVisible());
+    }
 }
 
 TEST_F(frmExportTXTTest, TheAddedExtensionReplacesAnExistingFileOnlyWhenTheUserAgrees)

@@ -2,6 +2,7 @@
 
 #include "ui/runs/runsfixture.h"
 
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -11,6 +12,8 @@
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 using namespace panels_test;
 
@@ -41,7 +44,7 @@ struct SummaryTest : ::testing::Test {
 
 TEST_F(SummaryTest, ReportsCountsTimeAndEveryFile)
 {
-    frmSummary summary(fx.ini, fx.prompter);
+    frmSummary summary(fx.ini, fx.collection, fx.prompter);
     summary.prepare(RunKind::Tag, record, logName, nullptr);
     EXPECT_EQ(summary.windowTitle(), QStringLiteral("Tagging Summary"));
     EXPECT_EQ(child<QLabel>(summary, "lblReport")->text(),
@@ -57,13 +60,13 @@ TEST_F(SummaryTest, ReportsCountsTimeAndEveryFile)
     EXPECT_EQ(list->topLevelItem(1)->data(0, Qt::UserRole).toString(), QStringLiteral("KEY_NO"));
     EXPECT_FALSE(list->topLevelItem(1)->icon(0).isNull());
 
-    frmSummary rename(fx.ini, fx.prompter);
+    frmSummary rename(fx.ini, fx.collection, fx.prompter);
     writeRecord({QStringLiteral("/m/x.mp3 - [OK] File moved/renamed successfully."), QStringLiteral("Time elapsed: 0:01.250")});
     rename.prepare(RunKind::Rename, record, logName, nullptr);
     EXPECT_EQ(rename.windowTitle(), QStringLiteral("Rename Summary"));
     EXPECT_EQ(child<QLabel>(rename, "lblReport")->text(), QStringLiteral("1 files successfully renamed in 1.25 seconds."));
 
-    frmSummary undo(fx.ini, fx.prompter);
+    frmSummary undo(fx.ini, fx.collection, fx.prompter);
     writeRecord({QStringLiteral("/m/x.mp3 - [OK] Tags restored successfully."), QStringLiteral("Time elapsed: 0:01.250")});
     undo.prepare(RunKind::Undo, record, logName, nullptr);
     EXPECT_EQ(undo.windowTitle(), QStringLiteral("Undo Summary"));
@@ -73,7 +76,7 @@ TEST_F(SummaryTest, ReportsCountsTimeAndEveryFile)
 TEST_F(SummaryTest, UndoButtonOnlyWhenOfferedAndItClosesTheDialog)
 {
     for (const bool offered : {false, true}) {
-        frmSummary summary(fx.ini, fx.prompter);
+        frmSummary summary(fx.ini, fx.collection, fx.prompter);
         summary.offerUndo(offered);
         summary.prepare(RunKind::Tag, record, logName, nullptr);
         summary.show();
@@ -90,7 +93,7 @@ TEST_F(SummaryTest, UndoButtonOnlyWhenOfferedAndItClosesTheDialog)
 
 TEST_F(SummaryTest, DetailsToggleIsStored)
 {
-    frmSummary summary(fx.ini, fx.prompter);
+    frmSummary summary(fx.ini, fx.collection, fx.prompter);
     summary.prepare(RunKind::Tag, record, logName, nullptr);
     summary.show();
     auto* details = child<QPushButton>(summary, "cmdDetails");
@@ -105,7 +108,7 @@ TEST_F(SummaryTest, DetailsToggleIsStored)
     EXPECT_GE(summary.height(), shortHeight + list->height());
     EXPECT_EQ(fx.stored(QStringLiteral("SYSTEM"), QStringLiteral("summary_details")), QStringLiteral("1"));
 
-    frmSummary again(fx.ini, fx.prompter);
+    frmSummary again(fx.ini, fx.collection, fx.prompter);
     again.prepare(RunKind::Tag, record, logName, nullptr);
     EXPECT_EQ(child<QPushButton>(again, "cmdDetails")->text(), QStringLiteral("Details «"));
 
@@ -117,7 +120,7 @@ TEST_F(SummaryTest, DetailsToggleIsStored)
 
 TEST_F(SummaryTest, SaveLogCopiesTheRecordAddingLog)
 {
-    frmSummary summary(fx.ini, fx.prompter);
+    frmSummary summary(fx.ini, fx.collection, fx.prompter);
     summary.prepare(RunKind::Tag, record, logName, nullptr);
     const QString folder = fx.musicDir.path() + u'/';
     fx.prompter.saveAnswers = {folder + QStringLiteral("run1"), folder + QStringLiteral("run2.LOG"), QString()};
@@ -133,9 +136,44 @@ TEST_F(SummaryTest, SaveLogCopiesTheRecordAddingLog)
     EXPECT_EQ(fx.prompter.saveStarts, QStringList(3, logName));
 }
 
+TEST_F(SummaryTest, SaveLogNeverWritesOverAFileOfTheListOrAnMp3File)
+{
+    // The chooser adds ".log", so these are the names that reach such a file.
+    const QString listed = fx.music(QStringLiteral("a.mp3"));
+    ASSERT_TRUE(Mp3Builder::WriteFile(listed, Mp3Builder::Id3v2Tag({Mp3Builder::TextFrame("TIT2", u"a")})
+                                                  + Mp3Builder::SilentMpegFrames(2)));
+    fx.collection.Add(listed);
+    const QString link = fx.music(QStringLiteral("link.log"));
+    ASSERT_EQ(::symlink("a.mp3", QFile::encodeName(link).constData()), 0);
+    const QString tagged = fx.music(QStringLiteral("tagged.log"));
+    ASSERT_TRUE(Mp3Builder::WriteFile(tagged, QByteArray(200, 'x') + Mp3Builder::Id3v1Tag({.title = "T"})));
+    struct Case {
+        QString target;
+        QString refusal;  // follows the target's path
+    };
+    const Case cases[] = {
+        {link, QStringLiteral(" is one of the files this run reads; it is not replaced")},
+        {tagged, QStringLiteral(" holds MP3 audio or tags (or cannot be read to tell); it is not replaced")},
+    };
+    frmSummary summary(fx.ini, fx.collection, fx.prompter);
+    summary.prepare(RunKind::Tag, record, logName, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.target.toStdString());
+        const QByteArray before = Mp3Builder::ReadFile(c.target);
+        fx.prompter.informed.clear();
+        fx.prompter.saveAnswers = {c.target};
+        QTest::mouseClick(child<QPushButton>(summary, "cmdSettings"), Qt::LeftButton);
+        ASSERT_EQ(fx.prompter.informed.size(), 1);
+        EXPECT_EQ(fx.prompter.informed[0].title, QStringLiteral("Save Log"));
+        EXPECT_EQ(fx.prompter.informed[0].text, QStringLiteral("The log was not saved: ") + c.target + c.refusal);
+        EXPECT_EQ(Mp3Builder::ReadFile(c.target), before);
+    }
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+}
+
 TEST_F(SummaryTest, ClosingDeletesTheRecord)
 {
-    frmSummary summary(fx.ini, fx.prompter);
+    frmSummary summary(fx.ini, fx.collection, fx.prompter);
     WhenDialogShows<frmSummary>([](frmSummary* shown) { QTest::keyClick(shown, Qt::Key_Escape); });
     summary.showTagging(record, logName, nullptr);
     EXPECT_FALSE(QFile::exists(record));
@@ -144,7 +182,7 @@ TEST_F(SummaryTest, ClosingDeletesTheRecord)
 TEST_F(SummaryTest, SaveLogThroughTheRealSaveDialog)
 {
     DialogPrompter real;
-    frmSummary withRealDialog(fx.ini, real);
+    frmSummary withRealDialog(fx.ini, fx.collection, real);
     withRealDialog.prepare(RunKind::Tag, record, logName, nullptr);
     const QString chosen = fx.musicDir.filePath(QStringLiteral("picked"));
     WhenDialogShows<QDialog>([&chosen](QDialog* dialog) {

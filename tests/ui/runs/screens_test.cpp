@@ -48,7 +48,7 @@ TEST(PanelScreens, RenderTagPanelRenamePanelAndSummary)
         "/music/The Band/Finale.mp3 - [OK] File tagged successfully.\r\n"
         "Time elapsed: 1:02.340\r\n")));
     WriteSetting(fx.ini, Settings::System::SummaryDetails, QStringLiteral("1"));
-    frmSummary summary(fx.ini, fx.prompter);
+    frmSummary summary(fx.ini, fx.collection, fx.prompter);
     summary.prepare(RunKind::Tag, record, QStringLiteral("summary_tagging_x"), nullptr);
     summary.show();
     EXPECT_TRUE(summary.grab().save(folder + QStringLiteral("/summary.png")));

@@ -112,7 +112,7 @@ void OpenSummary(EveryWindowFixture& fx, const WindowLook& look)
         {RunKind::Undo, QStringLiteral("undo")},
     };
     for (const auto& [kind, name] : kinds) {
-        frmSummary dialog(fx.ini, fx.prompter);
+        frmSummary dialog(fx.ini, fx.collection, fx.prompter);
         // The undo run's summary offers to undo it in turn.
         dialog.offerUndo(kind == RunKind::Undo);
         dialog.prepare(kind, record, QStringLiteral("summary_log"), nullptr);

@@ -219,6 +219,53 @@ TEST_F(CoverTest, SaveCoverAsWritesThePictureBytes)
     EXPECT_EQ(saved.readAll(), m_red);
 }
 
+TEST_F(CoverTest, SaveCoverAsKeepsOffAudioAndSavesNoPictureOfUnknownFormat)
+{
+    writeSettings({u"[TAGGING]"_s, u"manual_edit=1"_s});
+    // Its stored MIME type says "image/mp3"; its bytes are no picture.
+    writeWithPictures(u"odd"_s, {PictureFrame(QByteArray(500, 'x'), "image/mp3", 3)});
+    const QString outside = makeFile(u"elsewhere/other.png"_s, Mp3Builder::SilentMpegFrames(3));
+    startWithCovers();
+    struct Case {
+        const char* name;
+        QString file;     // the selected file, without ".mp3"
+        QString target;   // the chooser's answer; "": the chooser is not opened
+        QString message;
+    };
+    const Case cases[] = {
+        {"a file of the list", u"red1"_s, musicFile(u"red2"_s),
+         u"The cover was not saved: %1 is one of the files this run reads; it is not replaced"_s.arg(
+             musicFile(u"red2"_s))},
+        {"an MP3 file by a picture's name", u"red1"_s, outside,
+         u"The cover was not saved: %1 holds MP3 audio or tags (or cannot be read to tell); it is not replaced"_s
+             .arg(outside)},
+        {"a picture in no known format", u"odd"_s, {},
+         u"The cover is in no known picture format (JPEG, PNG, GIF, BMP, WebP); it is not saved."_s},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        selectFiles({c.file});
+        const QByteArray before = c.target.isEmpty() ? QByteArray() : Mp3Builder::ReadFile(c.target);
+        m_prompter.asked.clear();
+        if (!c.target.isEmpty())
+            m_prompter.saveAnswers.append(c.target);
+        find<QAction>("mnuSaveCover")->trigger();
+
+        const QStringList expectedKinds =
+            c.target.isEmpty() ? QStringList{u"inform"_s} : QStringList{u"save"_s, u"inform"_s};
+        EXPECT_EQ(m_prompter.kinds(), expectedKinds);
+        ASSERT_FALSE(m_prompter.asked.isEmpty());
+        EXPECT_EQ(m_prompter.asked.last().title, u"Save Cover As"_s);
+        EXPECT_EQ(m_prompter.asked.last().text, c.message);
+        if (!c.target.isEmpty()) {
+            EXPECT_EQ(Mp3Builder::ReadFile(c.target), before);
+        }
+    }
+    // Nothing but the MP3 files in their folder: no "cover.bin" or the like.
+    EXPECT_EQ(QDir(musicFolder()).entryList(QDir::Files),
+              QStringList({u"bare.mp3"_s, u"blue.mp3"_s, u"odd.mp3"_s, u"red1.mp3"_s, u"red2.mp3"_s}));
+}
+
 TEST_F(CoverTest, ExportCoversSavesEachFoldersCoverOnceAndShowsTheSummary)
 {
     startWithCovers();
