@@ -217,6 +217,10 @@
         <source>Skipped %1 names that are not valid UTF-8.</source>
         <translation>%1 Namen übersprungen, die kein gültiges UTF-8 sind.</translation>
     </message>
+    <message>
+        <source>A recovery copy made by another user was left alone: %1</source>
+        <translation>Eine Wiederherstellungskopie eines anderen Benutzers wurde nicht angetastet: %1</translation>
+    </message>
 </context>
 <context>
     <name>MpegInfoText</name>

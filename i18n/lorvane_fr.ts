@@ -217,6 +217,10 @@
         <source>Skipped %1 names that are not valid UTF-8.</source>
         <translation>%1 noms qui ne sont pas en UTF-8 valide ont été ignorés.</translation>
     </message>
+    <message>
+        <source>A recovery copy made by another user was left alone: %1</source>
+        <translation>Une copie de récupération faite par un autre utilisateur a été laissée telle quelle : %1</translation>
+    </message>
 </context>
 <context>
     <name>MpegInfoText</name>
