@@ -219,7 +219,7 @@
     </message>
     <message>
         <source>A recovery copy made by another user was left alone: %1</source>
-        <translation>Une copie de récupération faite par un autre utilisateur a été laissée telle quelle : %1</translation>
+        <translation>Une copie de récupération faite par un autre utilisateur a été laissée telle quelle&#xa0;: %1</translation>
     </message>
 </context>
 <context>
