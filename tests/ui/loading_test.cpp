@@ -11,6 +11,8 @@
 #include <QTest>
 #include <QUrl>
 
+#include <unistd.h>
+
 using namespace Qt::StringLiterals;
 
 namespace {
@@ -65,6 +67,22 @@ TEST_F(LoadingTest, OpenFolderFromTheMenuLoadsBehindTheBusyDialog)
     EXPECT_EQ(refreshed, QList<int>({0}));
     EXPECT_EQ(w.statusBar()->currentMessage(), u"3 files added."_s);
     EXPECT_TRUE(w.isEnabled());
+}
+
+TEST_F(LoadingTest, ARecoveryCopyOfAnotherUserIsNamedInTheLoadsReport)
+{
+    // Its name is a recovery copy's; user 65534 made it (root gives it to them).
+    const QString copy = makeFile(u"music/.lorvane-recover-803-1f2e"_s, "planted");
+    ASSERT_EQ(::chown(QFile::encodeName(copy).constData(), 65534, 65534), 0)
+        << "the tests run as root, who can give a file to another user";
+    frmMain& w = start();
+    m_prompter.folderAnswers = {pathOf(u"music"_s)};
+    find<QAction>("mnuOpenFolder")->trigger();
+
+    EXPECT_EQ(w.statusBar()->currentMessage(),
+              u"3 files added. A recovery copy made by another user was left alone: "_s + copy + u"."_s);
+    EXPECT_TRUE(QFile::exists(copy));
+    w.grab().save(QCoreApplication::applicationDirPath() + u"/screens/load-report-foreign-copy.png"_s);
 }
 
 TEST_F(LoadingTest, OpenEmptiesTheListAndAddKeepsItWithoutDuplicates)
