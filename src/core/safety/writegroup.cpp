@@ -8,6 +8,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -52,6 +53,15 @@ std::vector<FileError> FlushAll(const std::vector<int>& fds)
     for (std::thread& helper : helpers)
         helper.join();
     return results;
+}
+
+/// True while `target` still names the file the write read, as it read it.
+bool stillAsRead(const WriteGroup::PendingFile& file)
+{
+    struct stat now {};
+    return ::lstat(file.target.constData(), &now) == 0 && now.st_dev == file.device && now.st_ino == file.inode
+           && now.st_size == file.targetSize && now.st_mtim.tv_sec == file.targetModified.tv_sec
+           && now.st_mtim.tv_nsec == file.targetModified.tv_nsec;
 }
 
 } // namespace
@@ -136,6 +146,9 @@ void WriteGroup::settle(Entry& entry, Settlement settlement)
 {
     ::close(entry.file.fd);
     entry.file.fd = -1;
+    if (entry.file.targetFd >= 0)
+        ::close(entry.file.targetFd);
+    entry.file.targetFd = -1;
     const bool discarded = settlement.state == Settlement::State::Discarded;
     m_settlements[size_t(m_settled - m_firstKept)] = std::move(settlement);
     ++m_settled;
@@ -168,6 +181,10 @@ void WriteGroup::commit()
     for (size_t i = 0; i < pending.size(); ++i) {
         Entry& entry = pending[i];
         FileError error = flushed[i];
+        // Another Lorvane waits for the lock; any other program may have
+        // changed the file meanwhile: its newer content is not overwritten.
+        if (!error && !stillAsRead(entry.file))
+            error = FileError::refusal(QString::fromLatin1(kChangedMeanwhileMessage));
         if (!error && ::rename(entry.file.temporary.constData(), entry.file.target.constData()) != 0)
             error = FileError::system(errno);
         if (error) {

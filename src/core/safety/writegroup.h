@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <sys/types.h>
+#include <time.h>
 
 /// A rewrite that replaces a file builds the new content under a temporary
 /// name beside it, flushes it to the disk and renames it over the file. The
@@ -28,6 +29,15 @@
 ///
 /// Every pending file gets a ticket, numbered from 0 in the order added; once
 /// committed or discarded, its settlement tells what became of it.
+///
+/// A file another program changed or replaced after the write read it (its
+/// device, inode, size or modification time differ right before the rename)
+/// is not replaced: the newer file stays, and its settlement fails with
+/// `kChangedMeanwhileMessage`.
+/// The reason a pending file's rename is refused: its old file changed.
+inline const char kChangedMeanwhileMessage[] =
+    "The file was changed by another program while it was written; the newer file was kept";
+
 class WriteGroup {
 public:
     /// A group commits once it holds this many files, this many bytes (new
@@ -48,6 +58,11 @@ public:
         dev_t device = 0;      ///< the file it replaces, as the write found it
         ino_t inode = 0;
         qint64 bytes = 0;
+        /// The file it replaces, open and locked (flock) since it was read,
+        /// so that another Lorvane waits for the rename; the group closes it.
+        int targetFd = -1;
+        qint64 targetSize = 0;       ///< the file it replaces as it was read
+        struct timespec targetModified {};
     };
 
     /// What became of a ticket's file.

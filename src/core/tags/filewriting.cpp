@@ -10,6 +10,7 @@
 #include "core/safety/writegroup.h"
 #include "core/safety/xattrcopy.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 
 #include <algorithm>
@@ -19,6 +20,7 @@
 #include <climits>
 #include <cstdlib>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 namespace {
@@ -113,6 +115,11 @@ WritableFile::~WritableFile()
 
 FileError WritableFile::open(const QString& path)
 {
+    return openAgain(path, 0);
+}
+
+FileError WritableFile::openAgain(const QString& path, int reopened)
+{
     close();
     m_target = QFile::encodeName(path);
     m_firstBytes = QByteArray();
@@ -123,11 +130,11 @@ FileError WritableFile::open(const QString& path)
             m_stat = opened->facts;
             m_firstBytes = std::move(opened->first);
             m_lastBytes = std::move(opened->last);
-            return finishOpen(path, opened->folderListing);
+            return finishOpen(path, opened->folderListing, reopened);
         }
     if (FileError error = openItself())
         return error;
-    return finishOpen(path, std::nullopt);
+    return finishOpen(path, std::nullopt, reopened);
 }
 
 FileError WritableFile::openItself()
@@ -185,13 +192,62 @@ FileError WritableFile::nameTheTarget()
     return {};
 }
 
-FileError WritableFile::finishOpen(const QString& path, std::optional<bool> folderListing)
+WritableFile::Lock WritableFile::lockItself()
+{
+    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK)
+            return Lock::Taken;  // a file system without locks: nothing to wait for
+        // This run's own pending files are locked too: they go first, so that
+        // two programs that each wait for a file of the other cannot wait for
+        // ever.
+        if (WriteGroup* group = WriteGroup::active(); group && group->hasPending())
+            group->commit();
+        QElapsedTimer waited;
+        waited.start();
+        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+            if (errno != EWOULDBLOCK && errno != EINTR)
+                return Lock::Taken;
+            if (waited.elapsed() >= kLockWaitMs)
+                return Lock::Busy;
+            ::usleep(kLockPollMicroseconds);
+        }
+    }
+    // Whoever held it may have put a new file in its place, or changed it:
+    // the write starts from what is there now.
+    struct stat named {}, now {};
+    if (::stat(m_target.constData(), &named) != 0 || ::fstat(m_fd, &now) != 0 || named.st_dev != now.st_dev
+        || named.st_ino != now.st_ino)
+        return Lock::Replaced;
+    if (now.st_size != m_stat.st_size || now.st_mtim.tv_sec != m_stat.st_mtim.tv_sec
+        || now.st_mtim.tv_nsec != m_stat.st_mtim.tv_nsec) {
+        m_firstBytes = QByteArray();
+        m_lastBytes = QByteArray();
+    }
+    m_stat = now;
+    return Lock::Taken;
+}
+
+FileError WritableFile::finishOpen(const QString& path, std::optional<bool> folderListing, int reopened)
 {
     // Its new content waits in the active group: this write starts from it.
     if (WriteGroup* group = WriteGroup::active(); group && group->holds(m_stat.st_dev, m_stat.st_ino)) {
         close();
         group->commit();
-        return open(path);
+        return openAgain(path, reopened);
+    }
+    // Held from here until the file is written (a new file: until it is
+    // renamed over this one), so that two Lorvanes write it in turn.
+    switch (lockItself()) {
+    case Lock::Taken:
+        break;
+    case Lock::Busy:
+        close();
+        return FileError::other(QStringLiteral("Another program is writing this file right now"));
+    case Lock::Replaced:
+        close();
+        if (reopened >= kMaxReopens)
+            return FileError::other(QStringLiteral("Another program is writing this file right now"));
+        return openAgain(path, reopened + 1);
     }
     // A read-only file of the user's that the open could write anyway (the
     // superuser's) is made writable all the same, as a tagged file always is.
@@ -219,6 +275,8 @@ void WritableFile::close()
 {
     if (m_fd < 0)
         return;
+    // Let go now: a descriptor handed on is closed only later.
+    ::flock(m_fd, LOCK_UN);
     if (FilesOpenedAhead* ahead = FilesOpenedAhead::active())
         ahead->closeLater(m_fd, std::exchange(m_firstBytes, QByteArray()));
     else
@@ -285,7 +343,10 @@ FileError WritableFile::replaceContent(QByteArrayView head, qint64 from, qint64 
         WriteGroup own;
         WriteGroup& joined = group ? *group : own;
         const qint64 bytes = head.size() + (to - from) + tail.size();
-        const qsizetype ticket = joined.add({temporaryFd, temporary, m_target, m_stat.st_dev, m_stat.st_ino, bytes});
+        // The group holds the file's lock until its rename.
+        const int locked = std::exchange(m_fd, -1);
+        const qsizetype ticket = joined.add({temporaryFd, temporary, m_target, m_stat.st_dev, m_stat.st_ino, bytes,
+                                             locked, m_stat.st_size, m_stat.st_mtim});
         close();
         if (group)
             return {};

@@ -33,8 +33,12 @@ public:
     WritableFile& operator=(const WritableFile&) = delete;
     ~WritableFile();
 
-    /// Opens the file; a write of it that an interruption left half done
-    /// is finished first (see `FinishInterruptedWrite`).
+    /// Opens the file and locks it (flock) until it is closed, or until a
+    /// new file replaces it (see `replaceContent`), so that two Lorvanes (the
+    /// window and the command line) write it in turn: the later one waits up
+    /// to `kLockWaitMs` and then reads what the earlier one left. A write of
+    /// it that an interruption left half done is finished first (see
+    /// `FinishInterruptedWrite`).
     FileError open(const QString& path);
     void close();
 
@@ -68,12 +72,24 @@ public:
     FileError replaceContent(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail);
 
 private:
+    /// How long a write waits for another Lorvane to finish with the file,
+    /// and how often it looks.
+    static constexpr qint64 kLockWaitMs = 10000;
+    static constexpr unsigned kLockPollMicroseconds = 10000;
+    /// How often a file replaced while its lock was awaited is opened again.
+    static constexpr int kMaxReopens = 8;
+    enum class Lock { Taken, Busy, Replaced };
+
+    FileError openAgain(const QString& path, int reopened);
+    /// Takes the open file's lock, waiting a while for another holder.
+    Lock lockItself();
     FileError openItself();
     /// Sets `m_target` to the real path of the file opened through a link.
     FileError nameTheTarget();
-    /// What follows either open: a pending new file, write permission, an
-    /// interrupted write (`folderListing`: see `FinishInterruptedWrite`).
-    FileError finishOpen(const QString& path, std::optional<bool> folderListing);
+    /// What follows either open: a pending new file, the lock, write
+    /// permission, an interrupted write (`folderListing`: see
+    /// `FinishInterruptedWrite`).
+    FileError finishOpen(const QString& path, std::optional<bool> folderListing, int reopened);
     FileError rewriteInPlace(QByteArrayView head, qint64 from, qint64 to, QByteArrayView tail);
     /// Builds the new content in `temporaryFd`; false in `keepsOwner` when
     /// the owner could not be given to it.

@@ -19,6 +19,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -198,4 +200,45 @@ TEST(GroupedWrites, AFailedRenameBecomesTheFilesErrorLine)
     EXPECT_EQ(sink.lines.value(0), outcomes[0].line());
     EXPECT_TRUE(sink.lines.value(0).contains(QStringLiteral("[ERROR]")));
     EXPECT_TRUE(Leftovers(dir.path()).isEmpty());
+}
+
+TEST(GroupedWrites, AFileAnotherProgramChangesWhileItsNewFileWaitsIsKept)
+{
+    // The run has read the file and built its new one; before the group
+    // renames it, another program writes the file in place or puts a new one
+    // in its place. That newer file stays, and the line says why.
+    struct Change {
+        const char* name;
+        std::function<void(const QString& path)> make;
+    };
+    const QByteArray newer = SmallTaggedFile(QStringLiteral("Newer"));
+    const Change changes[] = {
+        {"written in place", [&](const QString& path) { Mp3Builder::WriteFile(path, newer); }},
+        {"replaced by a rename",
+         [&](const QString& path) {
+             Mp3Builder::WriteFile(path + QStringLiteral(".new"), newer);
+             ::rename(QFile::encodeName(path + QStringLiteral(".new")).constData(), QFile::encodeName(path).constData());
+         }},
+    };
+    for (const Change& change : changes) {
+        SCOPED_TRACE(change.name);
+        Folder folder(1);
+        LinesSink sink;
+        const auto tagAndChange = [&, operation = TagRunOperation(folder.collection, {{}, {}, [] {
+                                           return CommentOnly(kLongComment);
+                                       }})](const QString& key) {
+            FileOutcome outcome = operation(key);
+            EXPECT_TRUE(WriteGroup::active()->hasPending()) << "the new file should wait in the group";
+            change.make(folder.path(0));
+            return outcome;
+        };
+        BatchRun run(folder.keys, tagAndChange, sink, CollectionPathOf(folder.collection));
+        run.runAll();
+
+        ASSERT_EQ(sink.lines.size(), 2);
+        EXPECT_EQ(sink.lines[0], folder.path(0) + QStringLiteral(" - [ERROR] ")
+                                     + QString::fromLatin1(kChangedMeanwhileMessage));
+        EXPECT_EQ(Mp3Builder::ReadFile(folder.path(0)), newer);
+        EXPECT_TRUE(Leftovers(folder.dir.path()).isEmpty());
+    }
 }
