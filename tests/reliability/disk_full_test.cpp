@@ -209,3 +209,40 @@ TEST_F(DiskFull, AHardLinkedFileStaysAsItWasWhenTheRoomRunsOut)
 }
 
 } // namespace
+
+TEST_F(DiskFull, AJournalRecordThatFindsNoRoomIsCutOffAndTheRunStaysUndoable)
+{
+    // Each file's record holds its old tag: the second file's finds no room
+    // (the size limit stands for a full disk), the third's fits again.
+    const QString folder = m_root.filePath(QStringLiteral("music"));
+    QDir().mkpath(folder);
+    using namespace Mp3Builder;
+    const QByteArray large = Id3v2Tag({TextFrame("TPE1", QString(100000, u'a'))}) + SilentMpegFrames(20);
+    const QByteArray small = Id3v2Tag({TextFrame("TPE1", u"small")}, {.padding = 200}) + SilentMpegFrames(20);
+    const QList<std::pair<QString, QByteArray>> files = {
+        {QStringLiteral("a.mp3"), large}, {QStringLiteral("b.mp3"), large}, {QStringLiteral("c.mp3"), small}};
+    for (const auto& [name, bytes] : files)
+        ASSERT_TRUE(WriteFile(folder + u'/' + name, bytes));
+    const QByteArray stateHome = QFile::encodeName(m_root.filePath(QStringLiteral("state")));
+    const QByteArray previousState = qgetenv("XDG_STATE_HOME");
+    qputenv("XDG_STATE_HOME", stateHome);
+
+    m_options.fileSizeLimit = 150 * 1024;
+    const ChildEnd tagged = RunCli({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("T"), folder},
+                                   m_options);
+    EXPECT_EQ(ResultLines(tagged.out),
+              (QStringList{folder + QStringLiteral("/a.mp3 - [OK] File tagged successfully."),
+                           folder + QStringLiteral("/b.mp3 - [ERROR] The undo journal cannot be written (File too large)"),
+                           folder + QStringLiteral("/c.mp3 - [OK] File tagged successfully.")}));
+    EXPECT_EQ(ReadFile(folder + QStringLiteral("/b.mp3")), large) << "a file whose record failed was changed";
+
+    m_options.fileSizeLimit = -1;
+    const ChildEnd undone = RunCli({QStringLiteral("undo")}, m_options);
+    EXPECT_EQ(undone.exitCode, 0) << undone.out.toStdString();
+    for (const auto& [name, bytes] : files)
+        EXPECT_EQ(ReadFile(folder + u'/' + name), bytes) << name.toStdString();
+    if (previousState.isNull())
+        qunsetenv("XDG_STATE_HOME");
+    else
+        qputenv("XDG_STATE_HOME", previousState);
+}

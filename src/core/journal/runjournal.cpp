@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +45,7 @@ FileError WriteAll(int fd, QByteArrayView bytes)
 
 FileError CannotWrite(const FileError& error)
 {
-    return FileError::other(QStringLiteral("The undo journal cannot be written (%1)").arg(JournalErrorText(error)));
+    return FileError::refusal(QStringLiteral("The undo journal cannot be written (%1)").arg(JournalErrorText(error)));
 }
 
 /// The number of the last run started, kept apart so that a number is never
@@ -128,8 +129,14 @@ std::unique_ptr<RunJournal> RunJournal::start(const QString& journalFolder, cons
     journal->m_fd = ::open(entriesPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
     if (journal->m_fd < 0)
         error = FileError::system(errno);
+    // Held while the run goes on: a run whose entries nobody holds was cut
+    // short (see `SettleUnfinishedRuns`).
+    if (!error && ::flock(journal->m_fd, LOCK_EX | LOCK_NB) != 0 && errno != ENOLCK && errno != EOPNOTSUPP)
+        error = FileError::system(errno);
+    const QByteArray fileStart = EntriesFileStart();
     if (!error)
-        error = WriteAll(journal->m_fd, EntriesFileStart());
+        error = WriteAll(journal->m_fd, fileStart);
+    journal->m_entriesBytes = fileStart.size();
     if (!error)
         error = WriteRunHeader(journalFolder, header, false);
     if (error) {
@@ -152,17 +159,27 @@ FileError RunJournal::append(const JournalEntry& entry)
 {
     if (m_fd < 0)
         return CannotWrite(FileError::other(QStringLiteral("the run has ended")));
+    if (m_broken)
+        return m_broken;
     // The group in flight must not rename a new file before this entry is on
     // the disk: it flushes the journal with its files.
     if (WriteGroup* group = WriteGroup::active())
         group->alsoFlush(m_fd);
     EncodeEntryInto(entry, m_record);
     const FileError error = WriteAll(m_fd, m_record);
+    const qint64 recordBytes = m_record.size();
     // The room of a large old tag (a cover) is not kept for the rest of the run.
     if (m_record.capacity() > kKeptRecordRoom)
         m_record = QByteArray();
-    if (error)
+    if (error) {
+        // A record cut short would end the list there: every later record,
+        // and the run's undo, would be lost behind it. Cut it off; if even
+        // that fails, no later change of the run is made.
+        if (::ftruncate(m_fd, m_entriesBytes) != 0)
+            m_broken = CannotWrite(FileError::system(errno));
         return CannotWrite(error);
+    }
+    m_entriesBytes += recordBytes;
     ++m_entries;
     return {};
 }

@@ -53,6 +53,11 @@ public:
     int id() const { return m_header.id; }
     const QString& folder() const { return m_journalFolder; }
 
+    /// Each note below is appended before its change is made; when the
+    /// append fails (a full disk), what it wrote is cut off again, so the
+    /// records before and after it stay readable, and the error ("The undo
+    /// journal cannot be written (...)") is that change's: it is not made.
+    ///
     /// Notes a rewrite of the tags of `path` before it is made: the file's
     /// size and the bytes of its old tags (as the writer read them), and what
     /// it will be: the new tag region, then the audio as it is, then the new
@@ -90,6 +95,8 @@ private:
     qint64 m_outcomesSinceHeader = 0;
     QElapsedTimer m_sinceHeader;  // since the header was last written while running
     qint64 m_entries = 0;
+    qint64 m_entriesBytes = 0;  // the length of the entries file, whole records only
+    FileError m_broken;         // set when a record cut short could not be cut off
     QByteArray m_record;  // the latest record written, its room kept for the next
     static constexpr qsizetype kKeptRecordRoom = 64 * 1024;
     std::function<void(const RunHeader&)> m_onFinished;
