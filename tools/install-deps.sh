@@ -7,7 +7,7 @@ packages=(
   cmake ninja-build ccache g++ libgtest-dev libgmock-dev libbenchmark-dev
   qt6-base-dev libgl-dev qt6-image-formats-plugins zlib1g-dev
   clang-14 libclang-rt-14-dev
-  python3 python3-mutagen lame twolame
+  python3 python3-mutagen lame twolame strace
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n libc-l10n
   desktop-file-utils appstream librsvg2-bin groff-base man-db
   fonts-dejavu-core

@@ -1,7 +1,9 @@
 #include "cli/cliload.h"
 
 #include "cli/output.h"
+#include "core/batch/unfinishedruns.h"
 #include "core/errors/errortext.h"
+#include "core/journal/journalsettings.h"
 
 #include <QSet>
 #include <QStringDecoder>
@@ -68,6 +70,14 @@ QStringList decodablePaths(const QStringList& paths)
     return decodable;
 }
 
+/// A run cut short may have left a file half written or in two places:
+/// what it left is made whole before the files are read.
+void settleUnfinishedRuns()
+{
+    for (const QString& note : SettleUnfinishedRuns(JournalFolder()))
+        PrintErr(QStringLiteral("lorvane-cli: warning: %1\n").arg(note));
+}
+
 /// Counts the files as they come and shows the count on a terminal.
 class ProgressLine {
 public:
@@ -95,6 +105,7 @@ bool LoadCliPaths(const QStringList& paths, clsCollection& collection, const Cli
                   LoadReport* report, bool readTags)
 {
     const QStringList decodable = decodablePaths(paths);
+    settleUnfinishedRuns();
     FileLoader loader(collection);
     loader.setReadTags(readTags);
     {
@@ -118,6 +129,7 @@ namespace {
 bool passPathsOn(const QStringList& paths, bool readPictureFacts, const CliFileWithPicture& each)
 {
     const QStringList decodable = decodablePaths(paths);
+    settleUnfinishedRuns();
     clsCollection nothingFiled;
     FileLoader loader(nothingFiled);
     loader.setReadPictureFacts(readPictureFacts);

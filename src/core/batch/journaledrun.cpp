@@ -1,6 +1,7 @@
 #include "core/batch/journaledrun.h"
 
 #include "core/batch/editjournal.h"
+#include "core/batch/unfinishedruns.h"
 #include "core/journal/journalstore.h"
 
 SharedJournal StartRunJournal(const QString& kind, const QString& pattern, FileError& error,
@@ -10,6 +11,8 @@ SharedJournal StartRunJournal(const QString& kind, const QString& pattern, FileE
     if (kind != QLatin1String("edit"))
         EndEditRun();
     const JournalSettings own = settings ? *settings : JournalSettings::readProgramSettings();
+    // A run cut short may have left its last change half made.
+    SettleUnfinishedRuns(JournalFolder());
     return RunJournal::start(JournalFolder(), own, kind, pattern, error);
 }
 

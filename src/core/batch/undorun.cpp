@@ -2,6 +2,7 @@
 
 #include "core/batch/editjournal.h"
 #include "core/batch/journaledrun.h"
+#include "core/batch/unfinishedruns.h"
 #include "core/errors/errortext.h"
 #include "core/journal/journalstore.h"
 #include "core/journal/runjournal.h"
@@ -58,6 +59,19 @@ bool LeftAsRunLeftIt(WritableFile& file, const JournalEntry& entry, QByteArray& 
     return TagsHash(tag, id3v1) == entry.newTagsHash;
 }
 
+/// True when the file holds the run's new ID3v2 region with its old ID3v1
+/// region: the run was cut short between the two writes of a tag that fit.
+/// Gives the regions the file holds.
+bool TornAsRunLeftIt(WritableFile& file, const JournalEntry& entry, QByteArray& tag, QByteArray& id3v1)
+{
+    if (entry.newTagHash.isEmpty() || file.size() != entry.oldSize || entry.newTagLength > entry.oldSize)
+        return false;
+    if (ReadRegion(file, 0, entry.newTagLength, tag)
+        || ReadRegion(file, entry.oldSize - entry.oldId3v1.size(), entry.oldId3v1.size(), id3v1))
+        return false;
+    return id3v1 == entry.oldId3v1 && TagsHash(tag, {}) == entry.newTagHash;
+}
+
 /// True when the file is as it was before the run (a run cut short before it).
 bool StillAsBefore(WritableFile& file, const JournalEntry& entry)
 {
@@ -97,7 +111,7 @@ FileOutcome UndoTagWrite(const JournalEntry& entry, const UndoState& state)
         return FileOutcome::failure(path, ErrorText(error));
     QByteArray tag;
     QByteArray id3v1;
-    if (!LeftAsRunLeftIt(file, entry, tag, id3v1)) {
+    if (!LeftAsRunLeftIt(file, entry, tag, id3v1) && !TornAsRunLeftIt(file, entry, tag, id3v1)) {
         if (StillAsBefore(file, entry))
             return FileOutcome::success(path, kUntouchedMessage);
         if (!state.options.force)
@@ -324,6 +338,7 @@ FileError PrepareUndoRun(const QString& journalFolder, int runId, const UndoOpti
     // The cell edits so far are a run that may be the one to undo: it ends
     // before it is read.
     EndEditRun();
+    SettleUnfinishedRuns(journalFolder);
     std::vector<JournalEntry> entries;
     RunHeader header;
     if (FileError error = ReadRun(journalFolder, runId, header, entries))

@@ -69,7 +69,7 @@ private:
     bool m_ok = true;
 };
 
-bool ReadBody(QByteArrayView body, JournalEntry& entry)
+bool ReadBody(QByteArrayView body, int version, JournalEntry& entry)
 {
     BodyReader reader(body);
     entry = {};
@@ -85,6 +85,8 @@ bool ReadBody(QByteArrayView body, JournalEntry& entry)
         entry.newTagLength = qint64(reader.number(8));
         entry.newId3v1Length = qint64(reader.number(8));
         entry.newTagsHash = reader.bytes();
+        if (version >= 2)
+            entry.newTagHash = reader.bytes();
         break;
     case JournalEntryType::Move:
         entry.newPath = reader.text();
@@ -138,7 +140,7 @@ void EncodeEntryInto(const JournalEntry& entry, QByteArray& record)
     // last), then the body. Its room is kept from the record before.
     record.resize(0);
     record.reserve(kRecordHead + 1 + 4 + path.size() + 4 + entry.oldTag.size() + 4 + entry.oldId3v1.size() + 4
-                   + entry.newTagsHash.size() + 4 + newPath.size() + 6 * 8);
+                   + entry.newTagsHash.size() + 4 + entry.newTagHash.size() + 4 + newPath.size() + 6 * 8);
     record.resize(kRecordHead);
     PutNumber(record, quint8(entry.type), 1);
     PutBytes(record, path);
@@ -150,6 +152,7 @@ void EncodeEntryInto(const JournalEntry& entry, QByteArray& record)
         PutNumber(record, quint64(entry.newTagLength), 8);
         PutNumber(record, quint64(entry.newId3v1Length), 8);
         PutBytes(record, entry.newTagsHash);
+        PutBytes(record, entry.newTagHash);
     } else if (entry.type == JournalEntryType::Move) {
         PutBytes(record, newPath);
         PutNumber(record, entry.device, 8);
@@ -170,7 +173,8 @@ FileError DecodeEntries(QByteArrayView data, std::vector<JournalEntry>& entries)
         return FileError::other(QStringLiteral("This is not a journal of this program."));
     if (data.size() < start.size())
         return Damaged(QStringLiteral("its start is cut short."));
-    if (data.first(start.size()) != start)
+    const int version = int(BodyReader(data.sliced(kEntriesMagic.size(), 4)).number(4));
+    if (version < kOldestJournalFormatVersion || version > kJournalFormatVersion)
         return FileError::other(QStringLiteral("The journal was written in a format this version cannot read."));
     qint64 at = start.size();
     while (at < data.size()) {
@@ -183,7 +187,7 @@ FileError DecodeEntries(QByteArrayView data, std::vector<JournalEntry>& entries)
             break;
         const QByteArrayView body = data.sliced(at + kRecordHead, length);
         JournalEntry entry;
-        if (Crc32(body) != crc || !ReadBody(body, entry))
+        if (Crc32(body) != crc || !ReadBody(body, version, entry))
             return Damaged(QStringLiteral("entry %1 cannot be read.").arg(entries.size() + 1));
         entries.push_back(std::move(entry));
         at += kRecordHead + length;
@@ -219,7 +223,8 @@ FileError DecodeHeader(QByteArrayView data, RunHeader& header)
     const QJsonObject object = document.object();
     if (object.value(QStringLiteral("format")).toString() != kFormatName)
         return FileError::other(QStringLiteral("This is not a journal of this program."));
-    if (object.value(QStringLiteral("version")).toInt() != kJournalFormatVersion)
+    if (const int version = object.value(QStringLiteral("version")).toInt();
+        version < kOldestJournalFormatVersion || version > kJournalFormatVersion)
         return FileError::other(QStringLiteral("The journal was written in a format this version cannot read."));
     header = {};
     header.id = object.value(QStringLiteral("id")).toInt();

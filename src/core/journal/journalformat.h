@@ -13,8 +13,10 @@
 // header (run.json) and its entries (entries.bin), appended one record per
 // change, each record checked by its length and a CRC-32.
 
-/// The version of the format this program writes and reads.
-inline constexpr int kJournalFormatVersion = 1;
+/// The version of the format this program writes; it reads every version
+/// from `kOldestJournalFormatVersion` on.
+inline constexpr int kJournalFormatVersion = 2;
+inline constexpr int kOldestJournalFormatVersion = 1;
 
 /// What one record of a run's journal notes.
 enum class JournalEntryType : quint8 {
@@ -41,6 +43,9 @@ struct JournalEntry {
     qint64 newTagLength = 0;
     qint64 newId3v1Length = 0;
     QByteArray newTagsHash;  ///< SHA-1 of the new ID3v2 region followed by the new ID3v1 region
+    /// SHA-1 of the new ID3v2 region alone: a write cut short between its
+    /// two regions is known by it (none in entries of version 1).
+    QByteArray newTagHash;
 
     // A move: the file as it was before, to know it again.
     quint64 device = 0;

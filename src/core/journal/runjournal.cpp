@@ -198,6 +198,7 @@ FileError RunJournal::noteTagWrite(const QString& path, qint64 oldSize, const QB
     entry.newId3v1Length = newId3v1.size();
     entry.newSize = newTag.size() + audioLength + newId3v1.size();
     entry.newTagsHash = TagsHash(newTag, newId3v1);
+    entry.newTagHash = TagsHash(newTag, {});
     return append(entry);
 }
 

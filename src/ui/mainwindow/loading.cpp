@@ -2,7 +2,9 @@
 // the toolbar, the empty list's pop-up menu and drops.
 #include "ui/mainwindow/frmmain.h"
 
+#include "core/batch/unfinishedruns.h"
 #include "core/filelist/fileloader.h"
+#include "core/journal/journalsettings.h"
 #include "core/filelist/pathparts.h"
 #include "core/settings/readsetting.h"
 #include "ui/dialogs/frmbusydialog.h"
@@ -114,6 +116,8 @@ void frmMain::loadBehindBusyDialog(const QStringList& paths)
         explicit LoadingRows(clsListViewFrontend& l) : list(l) { list.setLoadingBehindDialog(true); }
         ~LoadingRows() { list.setLoadingBehindDialog(false); }
     } loadingRows(*m_list);
+    // A run cut short may have left a file half written or in two places.
+    const QStringList leftAlone = SettleUnfinishedRuns(JournalFolder());
     FileLoader loader(m_collection);
     loader.setAddedCallback([this, &busy, &latest](const QString& key, clsID3& tags) {
         appendLoadedRow(key);
@@ -145,8 +149,8 @@ void frmMain::loadBehindBusyDialog(const QStringList& paths)
     UpdateListBackground();
     const LoadReport& report = loader.report();
     if (report.added > 0 || report.stopped || !report.unreadable.isEmpty() || !report.undecodableNames.isEmpty()
-        || !report.foreignRecoveryCopies.isEmpty())
-        showStatus(LoadReportText(report));
+        || !report.foreignRecoveryCopies.isEmpty() || !leftAlone.isEmpty())
+        showStatus(QStringList{LoadReportText(report), leftAlone.join(u' ')}.join(u' ').trimmed());
 }
 
 void frmMain::appendLoadedRow(const QString& key)

@@ -1,6 +1,7 @@
 // The journal's files read back as written, and a damaged or foreign file
 // gives an error that says so, never a crash or a wrong entry.
 
+#include "core/journal/crc32.h"
 #include "core/journal/journalformat.h"
 
 #include <gtest/gtest.h>
@@ -19,6 +20,7 @@ JournalEntry TagWrite()
     entry.newTagLength = 4096;
     entry.newId3v1Length = 128;
     entry.newTagsHash = TagsHash("new tag", "new v1");
+    entry.newTagHash = TagsHash("new tag", {});
     return entry;
 }
 
@@ -103,6 +105,25 @@ TEST(JournalFormat, EntriesReadBackAsWritten)
     EXPECT_EQ(read, AllKinds());
 }
 
+TEST(JournalFormat, EntriesOfTheFirstVersionStillRead)
+{
+    // Version 1 wrote no hash of the new ID3v2 region alone: its tag write
+    // ends after the hash of both regions.
+    JournalEntry old = TagWrite();
+    old.newTagHash.clear();
+    QByteArray body = EncodeEntry(old).sliced(8);
+    body.chop(4);  // the empty hash's length
+    QByteArray record(8, '\0');
+    const quint64 head = quint64(body.size()) | quint64(Crc32(body)) << 32;
+    for (int i = 0; i < 8; ++i)
+        record[i] = char(head >> (8 * i));
+    QByteArray data = QByteArrayLiteral("LORVANE-JOURNAL\n") + QByteArray("\x01\0\0\0", 4) + record + body
+                      + EncodeEntry(Move());
+    std::vector<JournalEntry> read;
+    ASSERT_FALSE(DecodeEntries(data, read));
+    EXPECT_EQ(read, (std::vector<JournalEntry>{old, Move()}));
+}
+
 TEST(JournalFormat, ARecordCutShortEndsTheList)
 {
     // A run killed while appending its last record: the records before it count.
@@ -128,7 +149,7 @@ TEST(JournalFormat, DamagedOrForeignEntriesGiveAnError)
     QByteArray flipped = good;
     flipped[firstRecord + 12] = char(flipped[firstRecord + 12] ^ 0x01);
     QByteArray newer = good;
-    newer[firstRecord - 4] = 2;
+    newer[firstRecord - 4] = char(kJournalFormatVersion + 1);
     QByteArray unknownType = EntriesFileStart() + EncodeEntry(TagWrite());
     unknownType[firstRecord + 8] = 9;  // the type, its CRC now wrong too
     const QList<Case> cases = {
