@@ -1,10 +1,5 @@
-#include "core/errors/errortext.h"
 #include "core/tags/clsid3.h"
 #include "tagfixture.h"
-
-#include <QJsonDocument>
-#include <QJsonObject>
-#include <QProcess>
 
 using namespace Mp3Builder;
 
@@ -21,28 +16,11 @@ print(json.dumps({"text": "|".join(frame.text) if frame else None,
                   "genres": "|".join(frame.genres) if frame else None}))
 )";
 
-QJsonObject MutagenGenre(const QString& path)
-{
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(kMutagenGenre), path});
-    python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
-}
-
 int ID3v1GenreByteOf(const QString& path)
 {
     const QByteArray file = ReadFile(path);
     EXPECT_TRUE(file.right(128).startsWith("TAG"));
     return static_cast<unsigned char>(file.at(file.size() - 1));
-}
-
-bool Write(clsID3& tag, int revision)
-{
-    FileError error;
-    const bool ok = tag.UpdateID3Tags(revision, false, &error);
-    EXPECT_TRUE(ok) << ErrorText(error).toStdString();
-    return ok;
 }
 
 } // namespace
@@ -68,9 +46,9 @@ TEST(ID3v2Genre, WrittenAsTypedAndReadAsTheSameGenreEverywhere)
             clsID3 tag;
             tag.setFilename(path);
             tag.Genre = QString::fromUtf8(c.typed);
-            ASSERT_TRUE(Write(tag, revision));
+            ASSERT_TRUE(UpdateTags(tag, revision));
 
-            const QJsonObject mutagen = MutagenGenre(path);
+            const QJsonObject mutagen = MutagenJson(kMutagenGenre, path);
             EXPECT_EQ(mutagen[u"text"].toString().toStdString(), c.typed);
             EXPECT_EQ(mutagen[u"genres"].toString().toStdString(), c.genre);
             EXPECT_EQ(ID3v1GenreByteOf(path), c.id3v1);
@@ -97,9 +75,9 @@ TEST(ID3v2Genre, UnchangedGenreNumberKeepsItsFrame)
         tag.setFilename(path);
         EXPECT_EQ(tag.Genre.toStdString(), c.field);
         tag.Title = QStringLiteral("new");
-        ASSERT_TRUE(Write(tag, 1));
+        ASSERT_TRUE(UpdateTags(tag, 1));
 
-        EXPECT_EQ(MutagenGenre(path)[u"text"].toString(), stored);
+        EXPECT_EQ(MutagenJson(kMutagenGenre, path)[u"text"].toString(), stored);
         EXPECT_EQ(ID3v1GenreByteOf(path), c.id3v1);
     }
 }
