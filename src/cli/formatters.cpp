@@ -27,6 +27,16 @@ QString oneLine(QString text)
     return text;
 }
 
+// A line break as the file holds it and every other reader prints it: LF.
+// The tag object holds CR LF, which the window's text boxes want, and no
+// other CR (reading drops them).
+QString FileLineBreaks(const QString& text)
+{
+    if (!text.contains(u'\r'))
+        return text;
+    return QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+}
+
 constexpr char kHexDigits[] = "0123456789abcdef";
 
 // The ASCII characters a JSON string holds as they are.
@@ -168,8 +178,8 @@ void appendCover(QByteArray& out, const PictureFacts& picture)
 void AppendTagsJsonLine(QByteArray& out, const clsID3& tags, const PictureFacts* picture)
 {
     const std::vector<QByteArray>& prefixes = JsonKeyPrefixes();
-    const auto valueAt = [&tags](std::size_t i) -> const QString& {
-        return i == 0 ? tags.Filename() : tags.*kTagFields[i - 1].member;
+    const auto valueAt = [&tags](std::size_t i) -> QString {
+        return i == 0 ? tags.Filename() : FileLineBreaks(tags.*kTagFields[i - 1].member);
     };
     qsizetype room = 2;
     for (std::size_t i = 0; i < prefixes.size(); ++i)
@@ -202,7 +212,7 @@ QString TagsTextLine(const clsID3& tags)
         line += QStringLiteral(" | ");
         line += row->cli.textKey;
         line += QStringLiteral(": ");
-        line += oneLine(value);
+        line += oneLine(FileLineBreaks(value));
     }
     return line + u'\n';
 }

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QStringView>
 
-/// The output of `show` and `info`: one JSON object a line, or text.
+/// The output of `show` and `info`: one JSON object a line, or text. A line
+/// break in a tag field is printed as LF, as the file holds it (the tag
+/// object holds CR LF).
 
 /// Appends {"path": ..., "artist": ..., ... "encoded_by": ...} and a line
 /// end, as UTF-8, in that key order. With `picture` the facts of the file's

@@ -79,7 +79,7 @@ TEST(CliShowJson, EscapesQuotesControlsAndKeepsEveryCharacter)
     EXPECT_EQ(values[0].toString(), path);
     EXPECT_EQ(values[1].toString(), kAwkward);
     EXPECT_EQ(values[2].toString(), kAwkward);
-    EXPECT_EQ(values[3].toString(), u"line one\r\nline two"_s);
+    EXPECT_EQ(values[3].toString(), u"line one\nline two"_s);
     EXPECT_EQ(values[6].toString(), u"\U0001F3B5"_s);
     EXPECT_EQ(values[11].toString(), u""_s);
 }

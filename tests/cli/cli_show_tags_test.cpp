@@ -30,12 +30,33 @@ tags.add(TENC(encoding=3, text="LAME"))
 tags.save(path, v2_version=version)
 )";
 
-bool writeTagsWithMutagen(const QString& path, int version)
+// Line breaks as other taggers write them: LF.
+const char* const kLineBreakScript = R"(
+import sys
+from mutagen.id3 import ID3, TIT2, COMM
+tags = ID3()
+tags.add(TIT2(encoding=3, text="two\nlines"))
+tags.add(COMM(encoding=1, lang="eng", desc="", text="first line\nsecond line\n\nlast"))
+tags.save(sys.argv[1], v2_version=3)
+)";
+
+// A file of `name` in `dir` with no audio, tagged by `script` (arguments: the
+// path, then `arguments`); "" when either fails.
+QString fileTaggedByMutagen(const QTemporaryDir& dir, const QString& name, const char* script,
+                            const QStringList& arguments = {})
 {
+    const QString path = dir.filePath(name);
+    QFile audio(path);
+    if (!audio.open(QIODevice::WriteOnly))
+        return {};
+    audio.write(QByteArray(2000, '\0'));
+    audio.close();
     QProcess python;
-    python.start(u"/usr/bin/python3"_s, {u"-c"_s, QString::fromUtf8(kMutagenScript), path, QString::number(version)});
+    python.start(u"/usr/bin/python3"_s, QStringList{u"-c"_s, QString::fromUtf8(script), path} + arguments);
     python.waitForFinished(60000);
-    return python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    const bool ok = python.exitStatus() == QProcess::NormalExit && python.exitCode() == 0;
+    EXPECT_TRUE(ok) << python.readAllStandardError().toStdString();
+    return ok ? path : QString();
 }
 
 } // namespace
@@ -45,12 +66,9 @@ TEST(CliShowTags, JsonCarriesTagsWrittenByAnotherProgram)
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     for (int version : {3, 4}) {
-        const QString path = dir.filePath(u"Ünïcode ☃ v2.%1.mp3"_s.arg(version));
-        QFile audio(path);
-        ASSERT_TRUE(audio.open(QIODevice::WriteOnly));
-        audio.write(QByteArray(2000, '\0'));
-        audio.close();
-        ASSERT_TRUE(writeTagsWithMutagen(path, version));
+        const QString path = fileTaggedByMutagen(dir, u"Ünïcode ☃ v2.%1.mp3"_s.arg(version), kMutagenScript,
+                                                 {QString::number(version)});
+        ASSERT_FALSE(path.isEmpty());
 
         const CliResult result = RunCliPlain({u"show"_s, u"--json"_s, path});
         EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
@@ -72,4 +90,25 @@ TEST(CliShowTags, JsonCarriesTagsWrittenByAnotherProgram)
         };
         EXPECT_EQ(objects[0], expected) << "ID3v2." << version << ": " << result.out.toStdString();
     }
+}
+
+// The file holds LF and every other reader prints LF; so does show. The text
+// line keeps one line: each line break is one space.
+TEST(CliShowTags, LineBreaksPrintAsTheFileHoldsThem)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QString path = fileTaggedByMutagen(dir, u"breaks.mp3"_s, kLineBreakScript);
+    ASSERT_FALSE(path.isEmpty());
+
+    const CliResult json = RunCliPlain({u"show"_s, u"--json"_s, path});
+    EXPECT_EQ(json.exitCode, 0) << json.err.toStdString();
+    const QList<QVariantMap> objects = JsonLines(json.out);
+    ASSERT_EQ(objects.size(), 1) << json.out.toStdString();
+    EXPECT_EQ(objects[0].value(u"title"_s).toString(), u"two\nlines"_s);
+    EXPECT_EQ(objects[0].value(u"comments"_s).toString(), u"first line\nsecond line\n\nlast"_s);
+
+    const CliResult text = RunCliPlain({u"show"_s, path});
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    EXPECT_EQ(text.out, path + u" | title: two lines | comment: first line second line  last\n"_s);
 }

@@ -2,6 +2,7 @@
 
 #include "core/tags/clsid3.h"
 #include "core/tags/filewriting.h"
+#include "core/tags/id3v2framevalue.h"
 
 #include <cstring>
 
@@ -87,6 +88,13 @@ unsigned char ID3v1TrackByte(const QString& trackNumber)
     return value >= 1 && value <= 255 ? static_cast<unsigned char>(value) : 0;
 }
 
+unsigned char ID3v1GenreByte(const QString& genre)
+{
+    // The genre as the ID3v2 frame of this text reads: "17" and "(31)" are
+    // numbers of the list, not names.
+    return static_cast<unsigned char>(clsID3::GetGenreIndex(ParseGenre(genre)));
+}
+
 QByteArray RenderID3v1(const clsID3& tag)
 {
     QByteArray bytes(128, '\0');
@@ -100,7 +108,7 @@ QByteArray RenderID3v1(const clsID3& tag)
     comments.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
     TextToBytes(comments, 28, out + 97, false);
     out[126] = static_cast<char>(ID3v1TrackByte(tag.TrackNumber));
-    out[127] = static_cast<char>(clsID3::GetGenreIndex(tag.Genre));
+    out[127] = static_cast<char>(ID3v1GenreByte(tag.Genre));
     return bytes;
 }
 

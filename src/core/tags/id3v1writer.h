@@ -24,6 +24,11 @@ int TextToBytes(QStringView text, int maximum, char* destination, bool addZero);
 /// 255, otherwise 0.
 unsigned char ID3v1TrackByte(const QString& trackNumber);
 
+/// The genre byte of an ID3v1 tag: the number of the genre that the text
+/// reads as (`ParseGenre`: "Rock", "rock", "17", "(17)" all give 17), 255 when
+/// it names none of the list.
+unsigned char ID3v1GenreByte(const QString& genre);
+
 /// The 128 bytes of the ID3v1.1 tag for the object's fields.
 QByteArray RenderID3v1(const clsID3& tag);
 

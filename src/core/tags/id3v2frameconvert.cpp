@@ -1,6 +1,7 @@
 #include "core/tags/id3v2frameconvert.h"
 
 #include "core/tags/bytestotext.h"
+#include "core/tags/id3v2frameparser.h"
 #include "core/tags/id3v2reencode.h"
 #include "core/tags/id3v2size.h"
 #include "core/tags/id3v2unsync.h"
@@ -190,6 +191,55 @@ FrameStore Version23Date(const QString& date)
     return frames;
 }
 
+// Where the sub-frames of a chapter frame begin: after a "CHAP"'s element id
+// and its four times, after a "CTOC"'s element id, flags, entry count and
+// child element ids. -1 when the data ends before.
+qsizetype SubFramesStart(const StoredFrame& frame)
+{
+    const auto pastText = [&frame](qsizetype at) -> qsizetype {
+        const qsizetype zero = frame.data.indexOf('\0', at);
+        return zero < 0 ? -1 : zero + 1;
+    };
+    qsizetype at = pastText(0);
+    if (at < 0)
+        return -1;
+    if (frame.id == "CHAP")
+        return at + 16 <= frame.data.size() ? at + 16 : -1;
+    if (at + 2 > frame.data.size())
+        return -1;
+    const int entries = quint8(frame.data[at + 1]);
+    at += 2;
+    for (int i = 0; i < entries && at >= 0; ++i)
+        at = pastText(at);
+    return at;
+}
+
+bool IsChapterFrame(const StoredFrame& frame)
+{
+    return frame.id == "CHAP" || frame.id == "CTOC";
+}
+
+// A chapter frame's data with its sub-frames carried into version `major`
+// one by one, as the frames of the tag are: their texts re-encoded for 2.3,
+// their sizes and flags in the version's layout.
+QByteArray ChapterDataFor(const StoredFrame& frame, int major)
+{
+    const qsizetype start = SubFramesStart(frame);
+    if (start < 0 || start == frame.data.size())
+        return frame.data;
+    // The sub-frames are laid out as frames of the old tag's version: read
+    // them as a tag of their own.
+    const QByteArray subFrames = frame.data.sliced(start);
+    const QByteArray asTag = BuildID3v2Tag(subFrames, frame.major, ID3v2HeaderSize + subFrames.size());
+    QByteArray data = frame.data.first(start);
+    for (const StoredFrame& subFrame : CollectID3v2Frames(asTag)) {
+        const StoredFrame carried = CarriedFrameFor(subFrame, major);
+        if (!carried.id.isEmpty())
+            data += RenderFrame(carried.id, carried.data, major, carried.statusFlags, carried.formatFlags);
+    }
+    return data;
+}
+
 } // namespace
 
 StoredFrame SealedFrameFor(const StoredFrame& frame, int major)
@@ -216,6 +266,12 @@ StoredFrame CarriedFrameFor(const StoredFrame& frame, int major)
     out.id = IdFor(frame.id, major);
     out.major = major;
     out.data = frame.data;
+    // Sub-frames follow the rule of the tag's frames: within 2.4 they stay
+    // as they are, into or within 2.3 each is carried for it.
+    if (IsChapterFrame(frame) && (frame.major != major || major < 4)) {
+        out.data = ChapterDataFor(frame, major);
+        return out;
+    }
     if (major >= 4)
         return out;
     if (frame.id == "TORY" && frame.major >= 4)

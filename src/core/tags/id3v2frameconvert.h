@@ -11,7 +11,10 @@
 /// they do not know. A sealed frame keeps its bytes and flags, translated
 /// between the 2.3 and 2.4 layouts (`SealedFrameFor`). A readable frame is
 /// written without flags: its grouping, data-length and unsynchronisation
-/// bytes are gone from its data.
+/// bytes are gone from its data. A chapter frame ("CHAP", "CTOC") holds
+/// frames of its own: going to version 3, or from 2.3 to 2.4, each of them is
+/// carried this way too (its text re-encoded, its size and flags in the new
+/// layout); the chapter's own fields stay.
 StoredFrame CarriedFrameFor(const StoredFrame& frame, int major);
 
 /// A sealed (compressed or encrypted) frame in the flag layout of version

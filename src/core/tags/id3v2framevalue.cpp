@@ -71,6 +71,13 @@ QString FrameValue(QByteArrayView id, QByteArrayView data)
 
 QString ParseGenre(const QString& text)
 {
+    // Other taggers write a genre of the list as its bare number ("17"), and
+    // every other reader shows that as the genre's name. A number past the
+    // list may be anything (a year, a catalogue number): it stays as it is.
+    if (IsDigits(text) && text.size() <= 9) {
+        const QString name = GenreName(text.toInt());
+        return name.isEmpty() ? text : name;
+    }
     const qsizetype open = text.indexOf(u'(');
     const qsizetype close = text.indexOf(u')');
     if (open < 0 || close < 0 || close < open)

@@ -19,7 +19,9 @@ QString CommentText(QByteArrayView data);
 /// bytes, the description up to its zero character), decoded.
 QString CommentDescription(QByteArrayView data);
 
-/// The genre a genre frame's text names: the first "(...)" pair holding a
-/// number gives that genre's name ("" outside the list), "(RX)" gives
-/// "Remix", "(CR)" "Cover"; any other text is kept as it is.
+/// The genre a genre frame's text names: a text of digits alone gives that
+/// genre's name when the number is in the list ("17" gives "Rock", "200"
+/// stays "200"); otherwise the first "(...)" pair holding a number gives that
+/// genre's name ("" outside the list), "(RX)" gives "Remix", "(CR)" "Cover";
+/// any other text is kept as it is.
 QString ParseGenre(const QString& text);

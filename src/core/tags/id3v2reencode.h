@@ -14,4 +14,6 @@
 /// stay several values, each ended by the zero character (readers take them
 /// as a list, our own reader shows the first, as before). Any other frame,
 /// or one already in encoding 0 or 1, is returned unchanged (sharing its bytes).
+/// Chapter frames ("CHAP", "CTOC") hold whole frames, not texts: their
+/// sub-frames are carried one by one (`CarriedFrameFor`).
 QByteArray DataInVersion23Encoding(QByteArrayView id, const QByteArray& data);

@@ -86,10 +86,7 @@ constexpr qint64 kLargestTagHeld = 16 << 20;
 
 QString GenreFrameText(const QString& genre)
 {
-    const int index = clsID3::GetGenreIndex(genre);
-    if (index >= 255)
-        return genre;
-    return u'(' + QString::number(index) + u')' + clsID3::GetGenreName(index);
+    return genre;
 }
 
 QByteArray TextFrameData(const QString& text, int majorVersion)

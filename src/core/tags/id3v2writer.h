@@ -12,8 +12,11 @@
 
 class clsID3;
 
-/// The text of the genre frame: "(17)Rock" for a genre of the list (the
-/// list's spelling, whatever the case of `genre`), otherwise `genre` as it is.
+/// The text of the genre frame: `genre` as the user typed it ("rock", "17",
+/// "(17)Rock", "Trip Hop"). Other readers show the frame's text, so a name
+/// stays the name the user chose; the number forms read as the genre's name
+/// in every reader, ours included (`ParseGenre`). The ID3v1 tag carries the
+/// genre's number (`RenderID3v1`).
 QString GenreFrameText(const QString& genre);
 
 /// The data of a text frame: encoding 0 (ISO-8859-1) when every character

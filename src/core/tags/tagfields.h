@@ -30,7 +30,7 @@ enum class TagField {
 enum class FrameKind {
     Text,     ///< a text frame
     Date,     ///< a year frame; the 2.4 recording time is cut to its year when read
-    Genre,    ///< a text frame holding "(n)name" or a name
+    Genre,    ///< a text frame holding a name, a number of the genre list, or "(n)name"
     Comment,  ///< a comment frame (language, description, text)
 };
 

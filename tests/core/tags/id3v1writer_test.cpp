@@ -36,6 +36,19 @@ TEST(ID3v1Writer, TrackByteRules)
         EXPECT_EQ(ID3v1TrackByte(QString::fromLatin1(c.track)), c.expected) << c.track;
 }
 
+// The byte is the number of the genre the ID3v2 frame of the same text reads
+// as, so both tags name one genre.
+TEST(ID3v1Writer, GenreByteIsTheNumberOfTheGenreAsRead)
+{
+    struct Case { const char* genre; int expected; };
+    const Case cases[] = {
+        {"Rock", 17}, {" rock ", 17}, {"17", 17}, {"(17)", 17}, {"(31)", 31}, {"31", 31},
+        {"(17)Rock", 17}, {"0", 0}, {"(RX)", 255}, {"Trip Hop", 255}, {"148", 255}, {"(148)", 255}, {"", 255},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ID3v1GenreByte(QString::fromLatin1(c.genre)), c.expected) << c.genre;
+}
+
 TEST(ID3v1Writer, FieldsAreCutAndConverted)
 {
     clsID3 tag;

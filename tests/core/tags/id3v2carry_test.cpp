@@ -1,4 +1,3 @@
-#include "core/errors/errortext.h"
 #include "core/tags/clsid3.h"
 #include "byteliteral.h"
 #include "support/mp3builder.h"
@@ -8,7 +7,6 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -41,12 +39,7 @@ print(json.dumps(out))
 
 QJsonObject MutagenFrames(const QString& path)
 {
-    QProcess python;
-    python.start(QStringLiteral("/usr/bin/python3"),
-                 QStringList{QStringLiteral("-c"), QString::fromUtf8(kMutagenFrames), path});
-    python.waitForFinished(60000);
-    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
-    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+    return MutagenJson(kMutagenFrames, path);
 }
 
 QJsonArray Texts(std::initializer_list<const char16_t*> texts)
@@ -55,14 +48,6 @@ QJsonArray Texts(std::initializer_list<const char16_t*> texts)
     for (const char16_t* text : texts)
         array.append(QString::fromUtf16(text));
     return array;
-}
-
-bool Write(clsID3& tag, int revision)
-{
-    FileError error;
-    const bool ok = tag.UpdateID3Tags(revision, false, &error);
-    EXPECT_TRUE(ok) << ErrorText(error).toStdString();
-    return ok;
 }
 
 // A 2.3 compressed frame: the decompressed size, then the zlib stream, which
@@ -94,6 +79,17 @@ Frame Url(QStringView description, const QByteArray& url)
 QString TwoValues(QStringView first, QStringView second)
 {
     return first.toString() + QChar(0) + second.toString();
+}
+
+// A file of a 2.4 tag of `frames`, given a new title and written as 2.3,
+// which carries the other frames over; "" when the write fails.
+QString RetitledAs23(TagFixture& fixture, const QList<Frame>& frames)
+{
+    const QString path = fixture.write(Id3v2Tag(frames, {.major = 4}) + SilentMpegFrames(4));
+    clsID3 tag;
+    tag.setFilename(path);
+    tag.Title = QStringLiteral("new");
+    return UpdateTags(tag, 0) ? path : QString();
 }
 
 QList<Frame> DateFrames(int major)
@@ -128,7 +124,7 @@ TEST(ID3v2Carry, WritingTheYearKeepsEveryOtherFrameByteForByte)
         tag.setFilename(path);
         EXPECT_EQ(tag.Comments, QStringLiteral("line one\r\nline two"));
         tag.Year = QString::fromLatin1(c.year);
-        ASSERT_TRUE(Write(tag, c.major == 3 ? 0 : 1));
+        ASSERT_TRUE(UpdateTags(tag, c.major == 3 ? 0 : 1));
 
         const std::string name = std::to_string(c.major) + " " + c.year;
         const QByteArray after = ReadFile(path);
@@ -173,11 +169,8 @@ TEST(ID3v2Carry, Version24WrittenAs23HasOnlyEncodings23Knows)
         TextFrame("TMOO", u"Klidný", Utf8),
     };
     TagFixture fixture;
-    const QString path = fixture.write(Id3v2Tag(frames, {.major = 4}) + SilentMpegFrames(4));
-    clsID3 tag;
-    tag.setFilename(path);
-    tag.Title = QStringLiteral("new");
-    ASSERT_TRUE(Write(tag, 0));
+    const QString path = RetitledAs23(fixture, frames);
+    ASSERT_FALSE(path.isEmpty());
 
     const QJsonObject read = MutagenFrames(path);
     EXPECT_EQ(read[u"version"].toInt(), 3);
@@ -199,6 +192,88 @@ TEST(ID3v2Carry, Version24WrittenAs23HasOnlyEncodings23Knows)
         EXPECT_EQ(after[key][u"encoding"].toInt(), 1) << key.toStdString();
 }
 
+namespace {
+
+// The chapters as mutagen sees them: each one's own fields and the encoding
+// and text of its sub-frames, by key.
+const char kMutagenChapters[] = R"(
+import sys, json
+from mutagen.id3 import ID3
+tags = ID3(sys.argv[1], translate=False)
+out = {"version": tags.version[1]}
+for frame in tags.getall("CHAP") + tags.getall("CTOC"):
+    if frame.FrameID == "CHAP":
+        own = [frame.start_time, frame.end_time, frame.start_offset, frame.end_offset]
+    else:
+        own = [int(frame.flags), list(frame.child_element_ids)]
+    subs = {key: [int(sub.encoding), [str(t) for t in sub.text]] for key, sub in frame.sub_frames.items()}
+    out[frame.FrameID + ":" + frame.element_id] = {"own": own, "subs": subs}
+print(json.dumps(out))
+)";
+
+QByteArray BigEndian(quint32 value)
+{
+    const char bytes[4] = {char(value >> 24), char(value >> 16), char(value >> 8), char(value)};
+    return QByteArray(bytes, 4);
+}
+
+Frame Chapter(const QByteArray& elementId, quint32 start, quint32 end, const QList<Frame>& subFrames, int major)
+{
+    QByteArray data = elementId + Bytes("\0") + BigEndian(start) + BigEndian(end) + BigEndian(0xFFFFFFFF)
+                      + BigEndian(0xFFFFFFFF);
+    for (const Frame& subFrame : subFrames)
+        data += Id3v2Frame(subFrame, major);
+    return Frame{"CHAP", data};
+}
+
+Frame TableOfContents(const QList<QByteArray>& children, const QList<Frame>& subFrames, int major)
+{
+    QByteArray data = "toc" + Bytes("\0") + char(0x03) + char(children.size());
+    for (const QByteArray& child : children)
+        data += child + Bytes("\0");
+    for (const Frame& subFrame : subFrames)
+        data += Id3v2Frame(subFrame, major);
+    return Frame{"CTOC", data};
+}
+
+} // namespace
+
+// Chapters hold frames of their own, laid out as the tag's: written as 2.3
+// their texts leave UTF-8 as the tag's frames do, and their sizes become
+// plain numbers (a title past 127 bytes tells the two layouts apart).
+TEST(ID3v2Carry, ChapterSubFramesWrittenAs23HaveOnlyEncodings23Knows)
+{
+    const QString longTitle = QStringLiteral("Dlouhá kapitola ř ") + QString(150, u'x');
+    const QList<Frame> frames = {
+        TextFrame("TIT2", u"old"),
+        Chapter("ch1", 0, 60000, {TextFrame("TIT2", u"Úvod 🙂", Utf8), TextFrame("TIT3", u"Sub", Utf8)}, 4),
+        Chapter("ch2", 60000, 120000, {TextFrame("TIT2", longTitle, Utf8)}, 4),
+        TableOfContents({"ch1", "ch2"}, {TextFrame("TIT2", u"Obsah", Utf8)}, 4),
+    };
+    TagFixture fixture;
+    const QString path = RetitledAs23(fixture, frames);
+    ASSERT_FALSE(path.isEmpty());
+
+    const QJsonObject read = MutagenJson(kMutagenChapters, path);
+    EXPECT_EQ(read[u"version"].toInt(), 3);
+    struct Expected { const char16_t* chapter; QJsonArray own; const char16_t* key; QString text; };
+    const QJsonArray noOffsets = {0, 60000, qint64(0xFFFFFFFF), qint64(0xFFFFFFFF)};
+    const Expected expected[] = {
+        {u"CHAP:ch1", noOffsets, u"TIT2", QStringLiteral("Úvod 🙂")},
+        {u"CHAP:ch1", noOffsets, u"TIT3", QStringLiteral("Sub")},
+        {u"CHAP:ch2", {60000, 120000, qint64(0xFFFFFFFF), qint64(0xFFFFFFFF)}, u"TIT2", longTitle},
+        {u"CTOC:toc", {3, QJsonArray{QStringLiteral("ch1"), QStringLiteral("ch2")}}, u"TIT2", QStringLiteral("Obsah")},
+    };
+    for (const Expected& e : expected) {
+        const QJsonObject chapter = read[QString::fromUtf16(e.chapter)].toObject();
+        SCOPED_TRACE(QString::fromUtf16(e.chapter).toStdString() + " " + QString::fromUtf16(e.key).toStdString());
+        EXPECT_EQ(chapter[u"own"].toArray(), e.own);
+        const QJsonArray sub = chapter[u"subs"][QString::fromUtf16(e.key)].toArray();
+        EXPECT_NE(sub.at(0).toInt(), 3);
+        EXPECT_EQ(sub.at(1).toArray(), QJsonArray{e.text});
+    }
+}
+
 // Compressed frames move between the versions with their flags translated:
 // mutagen decompresses them in the new layout.
 TEST(ID3v2Carry, CompressedFramesSurviveAVersionChange)
@@ -213,7 +288,7 @@ TEST(ID3v2Carry, CompressedFramesSurviveAVersionChange)
             clsID3 tag;
             tag.setFilename(path);
             tag.Title = QStringLiteral("new");
-            ASSERT_TRUE(Write(tag, to == 3 ? 0 : 1));
+            ASSERT_TRUE(UpdateTags(tag, to == 3 ? 0 : 1));
             const QJsonObject read = MutagenFrames(path);
             EXPECT_EQ(read[u"version"].toInt(), to);
             EXPECT_EQ(read[u"frames"][u"TXXX:packed"][u"text"].toArray(), Texts({u"zipped ř"})) << from << "->" << to;
@@ -243,7 +318,7 @@ TEST(ID3v2Carry, EditingTheCommentReplacesOnlyTheFrameItWasReadFrom)
             clsID3 tag;
             tag.setFilename(path);
             tag.Comments = QString::fromUtf16(c.comment);
-            ASSERT_TRUE(Write(tag, major == 3 ? 0 : 1));
+            ASSERT_TRUE(UpdateTags(tag, major == 3 ? 0 : 1));
             const QByteArray after = ReadFile(path);
             for (const Frame& frame : c.kept)
                 EXPECT_TRUE(after.contains(Id3v2Frame(frame, major))) << c.name << " v" << major;

@@ -85,6 +85,39 @@ TEST(CarriedFrameFor, VersionChangesConvertIdsAndTheOriginalYear)
     }
 }
 
+// A chapter's sub-frames are frames of the tag's version: each is carried as
+// a frame of the tag is, in the layout of the new version; the chapter's own
+// fields go first as they were.
+TEST(CarriedFrameFor, ChapterSubFramesFollowTheVersion)
+{
+    const QByteArray chapter = Bytes("ch1\0") + QByteArray(8, '\0') + QByteArray(8, '\xFF');
+    const QByteArray toc = Bytes("toc\0\x03\x02" "ch1\0" "ch2\0");
+    const Frame utf8Title = TextFrame("TIT2", u"Úvod ř", Utf8);
+    const Frame utf16Title{"TIT2", "\x01" + Utf16Le(u"Úvod ř")};
+    const Frame longTitle = TextFrame("TIT2", QString(200, u'x'));
+    struct Case { const char* name; StoredFrame frame; int major; QByteArray data; };
+    const Case cases[] = {
+        {"2.4 to 2.3", Stored("CHAP", chapter + Id3v2Frame(utf8Title, 4), 4), 3,
+         chapter + Id3v2Frame(utf16Title, 3)},
+        {"table of contents 2.4 to 2.3", Stored("CTOC", toc + Id3v2Frame(utf8Title, 4), 4), 3,
+         toc + Id3v2Frame(utf16Title, 3)},
+        {"original date 2.4 to 2.3", Stored("CHAP", chapter + Id3v2Frame(TextFrame("TDOR", u"1999-02"), 4), 4), 3,
+         chapter + Id3v2Frame(Frame{"TORY", Bytes("\0" "1999" "\0")}, 3)},
+        {"2.3 to 2.4: sizes syncsafe", Stored("CHAP", chapter + Id3v2Frame(longTitle, 3), 3), 4,
+         chapter + Id3v2Frame(longTitle, 4)},
+        {"2.4 stays", Stored("CHAP", chapter + Id3v2Frame(utf8Title, 4), 4), 4, chapter + Id3v2Frame(utf8Title, 4)},
+        {"no sub-frames", Stored("CHAP", chapter, 4), 3, chapter},
+        {"cut short", Stored("CHAP", Bytes("ch1\0\0\0"), 4), 3, Bytes("ch1\0\0\0")},
+        {"children past the end", Stored("CTOC", Bytes("toc\0\x03\x05" "ch1\0"), 4), 3,
+         Bytes("toc\0\x03\x05" "ch1\0")},
+    };
+    for (const Case& c : cases) {
+        const StoredFrame out = CarriedFrameFor(c.frame, c.major);
+        EXPECT_EQ(out.id, c.frame.id) << c.name;
+        EXPECT_EQ(Hex(out.data).toStdString(), Hex(c.data).toStdString()) << c.name;
+    }
+}
+
 TEST(DateFramesFor, AnUnchangedDateKeepsItsPartsAcrossVersions)
 {
     const StoredFrame tyer = Stored("TYER", TextFrame("TYER", u"2004").data, 3);

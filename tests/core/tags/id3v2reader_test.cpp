@@ -168,7 +168,8 @@ TEST(ReadID3v2, CommentsAndDates)
         {"genre remix", {TextFrame("TCON", u"(RX)")}, &clsID3::Genre, u"Remix"_qs},
         {"genre past the list", {TextFrame("TCON", u"(200)")}, &clsID3::Genre, u""_qs},
         {"genre plain text", {TextFrame("TCON", u"Trip Hop")}, &clsID3::Genre, u"Trip Hop"_qs},
-        {"genre bare number", {TextFrame("TCON", u"17")}, &clsID3::Genre, u"17"_qs},
+        {"genre bare number", {TextFrame("TCON", u"17")}, &clsID3::Genre, u"Rock"_qs},
+        {"genre bare number past the list", {TextFrame("TCON", u"200")}, &clsID3::Genre, u"200"_qs},
     };
     TagFixture fixture;
     for (const Case& c : cases) {

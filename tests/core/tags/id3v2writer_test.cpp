@@ -155,11 +155,11 @@ TEST(ID3v2Writer, BlankFieldsGiveNoFrameAndLeadingBlanksStay)
     EXPECT_EQ(frames[0].data, QByteArray("\0  padded \0", 11));
 }
 
-TEST(ID3v2Writer, GenreOfTheListIsWrittenWithItsNumber)
+TEST(ID3v2Writer, GenreIsWrittenAsTyped)
 {
     struct Case { const char* genre; const char* frameText; };
-    const Case cases[] = {{"rock", "(17)Rock"}, {" ROCK ", "(17)Rock"}, {"Trip Hop", "Trip Hop"},
-                          {"(17)Rock", "(17)Rock"}, {"Psychadelic", "(67)Psychadelic"}};
+    const Case cases[] = {{"rock", "rock"}, {" ROCK ", " ROCK "}, {"Trip Hop", "Trip Hop"},
+                          {"(17)Rock", "(17)Rock"}, {"Psychadelic", "Psychadelic"}, {"17", "17"}, {"(31)", "(31)"}};
     for (const Case& c : cases)
         EXPECT_EQ(GenreFrameText(QString::fromLatin1(c.genre)), QString::fromLatin1(c.frameText)) << c.genre;
 }
@@ -401,7 +401,7 @@ TEST_F(ID3v2WriterFile, MutagenReadsOurTagsAndTheCarriedFrames)
         EXPECT_EQ(read[u"TIT2"].toString(), tag.Title);
         EXPECT_EQ(read[u"TALB"].toString(), tag.Album);
         EXPECT_EQ(read[major == 3 ? u"TYER" : u"TDRC"].toString(), QStringLiteral("2008"));
-        EXPECT_EQ(read[u"TCON"].toString(), QStringLiteral("(17)Rock"));
+        EXPECT_EQ(read[u"TCON"].toString(), QStringLiteral("rock"));
         EXPECT_EQ(read[u"COMM"].toArray(), QJsonArray({QStringLiteral("eng"), QString(), tag.Comments}));
         EXPECT_EQ(read[u"TRCK"].toString(), tag.TrackNumber);
         EXPECT_EQ(read[u"TCOM"].toString(), tag.Composer);

@@ -1,8 +1,12 @@
 #pragma once
 
+#include "core/errors/errortext.h"
 #include "core/tags/clsid3.h"
 #include "support/mp3builder.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -32,3 +36,26 @@ public:
 private:
     QTemporaryDir m_dir;
 };
+
+/// Writes the object's tags into its file as the window does (`revision` 0:
+/// ID3v2.3, 1: 2.4), keeping the frames of other fields; a failure fails
+/// the test with its message.
+inline bool UpdateTags(clsID3& tag, int revision)
+{
+    FileError error;
+    const bool ok = tag.UpdateID3Tags(revision, false, &error);
+    EXPECT_TRUE(ok) << ErrorText(error).toStdString();
+    return ok;
+}
+
+/// The JSON object a Python script prints about the file at `path` (its one
+/// argument), for scripts that read the file with mutagen, an independent
+/// ID3 implementation.
+inline QJsonObject MutagenJson(const char* script, const QString& path)
+{
+    QProcess python;
+    python.start(QStringLiteral("/usr/bin/python3"), {QStringLiteral("-c"), QString::fromUtf8(script), path});
+    python.waitForFinished(60000);
+    EXPECT_EQ(python.exitCode(), 0) << python.readAllStandardError().toStdString();
+    return QJsonDocument::fromJson(python.readAllStandardOutput()).object();
+}
