@@ -6,8 +6,10 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <limits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -26,13 +28,14 @@ QByteArray randomSuffix()
     return suffix;
 }
 
-FileError readAll(int fd, QByteArray& bytes)
+// Reads to the end of the file, or until more than `largest` bytes are in.
+FileError readAll(int fd, QByteArray& bytes, qint64 largest = std::numeric_limits<qint64>::max())
 {
     struct stat facts {};
     if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode))
-        bytes.reserve(qsizetype(facts.st_size));
+        bytes.reserve(qsizetype(std::min<qint64>(facts.st_size, largest)));
     char buffer[kReadChunk];
-    for (;;) {
+    while (bytes.size() <= largest) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
@@ -42,6 +45,39 @@ FileError readAll(int fd, QByteArray& bytes)
             return {};
         bytes.append(buffer, got);
     }
+    return {};
+}
+
+int openForReading(const QByteArray& name, int flags)
+{
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+BoundedRead checkedRead(int fd, qint64 largest, QByteArray& bytes)
+{
+    struct stat facts {};
+    if (::fstat(fd, &facts) != 0)
+        return {BoundedRead::Outcome::Failed, FileError::system(errno)};
+    // A folder keeps the error its read would give.
+    if (S_ISDIR(facts.st_mode))
+        return {BoundedRead::Outcome::Failed, FileError::system(EISDIR)};
+    if (!S_ISREG(facts.st_mode))
+        return {BoundedRead::Outcome::NotRegularFile, {}};
+    // Refused before any byte is read into memory.
+    if (facts.st_size > largest)
+        return {BoundedRead::Outcome::TooLarge, {}};
+    // The file may still grow while it is read.
+    if (FileError error = readAll(fd, bytes, largest))
+        return {BoundedRead::Outcome::Failed, error};
+    if (bytes.size() > largest) {
+        bytes.clear();
+        return {BoundedRead::Outcome::TooLarge, {}};
+    }
+    return {};
 }
 
 // Renames `from` to `to` unless `to` exists, in one step where the file
@@ -70,16 +106,25 @@ int RenameNoReplace(const QByteArray& from, const QByteArray& to)
 FileError ReadWholeFile(const QString& path, QByteArray& bytes)
 {
     bytes.clear();
-    const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = openForReading(QFile::encodeName(path), 0);
     if (fd < 0)
         return FileError::system(errno);
     const FileError error = readAll(fd, bytes);
     ::close(fd);
     return error;
+}
+
+BoundedRead ReadRegularFile(const QString& path, qint64 largest, QByteArray& bytes)
+{
+    bytes.clear();
+    // Without O_NONBLOCK, the open of a FIFO waits for a writer, for ever if
+    // none comes; a regular file reads the same either way.
+    const int fd = openForReading(QFile::encodeName(path), O_NONBLOCK);
+    if (fd < 0)
+        return {BoundedRead::Outcome::Failed, FileError::system(errno)};
+    const BoundedRead read = checkedRead(fd, largest, bytes);
+    ::close(fd);
+    return read;
 }
 
 FileReplacement::~FileReplacement()

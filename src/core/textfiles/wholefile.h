@@ -14,6 +14,27 @@
 /// Reads the whole file into `bytes`. An unreadable file gives its error.
 FileError ReadWholeFile(const QString& path, QByteArray& bytes);
 
+/// How `ReadRegularFile` went.
+struct BoundedRead {
+    enum class Outcome {
+        Read,            ///< the whole file is in `bytes`
+        Failed,          ///< `error` says why (a folder gives "Is a directory")
+        NotRegularFile,  ///< a device, a pipe or a socket: nothing read
+        TooLarge,        ///< more than the largest size allowed: nothing kept
+    };
+    Outcome outcome = Outcome::Read;
+    FileError error;
+};
+
+/// Reads the whole of a regular file of at most `largest` bytes, for a file a
+/// user names that must be small (a picture). Links are followed, and what
+/// the path finally names is judged on the opened file itself: a device
+/// (/dev/zero never ends), a pipe (its open and reads would wait for a
+/// writer) or a link to either is not read, and a file is read no further
+/// than `largest` bytes and one more, so a file that grows meanwhile is
+/// still refused.
+BoundedRead ReadRegularFile(const QString& path, qint64 largest, QByteArray& bytes);
+
 /// Replaces a file with new content in one step: the content is written to a
 /// temporary file in the same folder, flushed to the disk, and renamed over
 /// the file, so readers see the old content or the whole new one, and a
