@@ -121,6 +121,10 @@
         <source>The file is not a picture that can be read (JPEG, PNG, BMP, GIF or WebP).</source>
         <translation>Die Datei ist kein lesbares Bild (JPEG, PNG, BMP, GIF oder WebP).</translation>
     </message>
+    <message>
+        <source>The path names a device, a pipe or a socket, not a regular file.</source>
+        <translation>Der Pfad bezeichnet ein Gerät, eine Pipe oder einen Socket, keine gewöhnliche Datei.</translation>
+    </message>
 </context>
 <context>
     <name>EmptyListPicture</name>

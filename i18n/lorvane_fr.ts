@@ -121,6 +121,10 @@
         <source>The file is not a picture that can be read (JPEG, PNG, BMP, GIF or WebP).</source>
         <translation>Le fichier n&apos;est pas une image lisible (JPEG, PNG, BMP, GIF ou WebP).</translation>
     </message>
+    <message>
+        <source>The path names a device, a pipe or a socket, not a regular file.</source>
+        <translation>Le chemin désigne un périphérique, un tube ou un socket, pas un fichier ordinaire.</translation>
+    </message>
 </context>
 <context>
     <name>EmptyListPicture</name>

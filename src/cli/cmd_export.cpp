@@ -20,7 +20,8 @@ const QString kHelp = QStringLiteral(
     "\n"
     "  --pattern P      the export pattern (required)\n"
     "  -o, --output FILE  write the list to FILE (UTF-8, CR LF, replacing it)\n"
-    "                   instead of standard output; never over a file of the run or an MP3 file\n"
+    "                   instead of standard output; never over a file of the run or an MP3 file;\n"
+    "                   a pipe, a terminal, a device or /dev/stdout is written directly\n"
     "\n"
     "Exit status: 0 all listed, 1 a path could not be read or FILE not written, 2 bad usage.\n");
 

@@ -24,7 +24,8 @@ const QString kHelp = QStringLiteral(
     "  --move-to DIR           build the new paths below DIR instead of below each\n"
     "                          file's own folders\n"
     "  --delete-empty-folders  delete the folders a move leaves empty\n"
-    "  --dry-run               print \"old path -> new path\" lines and change nothing\n"
+    "  --dry-run               print \"old path -> new path\" lines and change nothing;\n"
+    "                          a file the real run would refuse gets its [ERROR] line\n"
     "  --settings FILE         settings file (default: the program folder's settings.ini)\n"
     "  --log FILE              save the result lines and the time as a log (CR LF);\n"
     "                          never over a file of the run or an MP3 file\n"
@@ -96,8 +97,9 @@ bool parseRequest(const QStringList& arguments, RenameRequest& request, int& sta
 }
 
 // The preview: "old path -> new path" per file, or the "[ERROR] " line the
-// real run would give (the file has gone, or its target is taken, also by an
-// earlier file of the run); nothing on disk changes.
+// real run would give (the file has gone, the user may not move it out of its
+// folder or into its target's, or its target is taken, also by an earlier
+// file of the run); nothing on disk changes.
 bool printPreview(clsCollection& collection, const RenameRequest& request)
 {
     bool allPreviewed = true;

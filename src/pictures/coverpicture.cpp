@@ -6,17 +6,16 @@
 
 #include <QBuffer>
 #include <QCoreApplication>
-#include <QFile>
 #include <QImage>
 #include <QImageReader>
-
-#include <sys/stat.h>
 
 namespace {
 
 // Refusals are shown in the window's language; the command line installs no
 // translation and keeps them English.
 const char* const kTooLarge = QT_TRANSLATE_NOOP("CoverPicture", "The picture is larger than 10 MB.");
+const char* const kNotRegularFile =
+    QT_TRANSLATE_NOOP("CoverPicture", "The path names a device, a pipe or a socket, not a regular file.");
 const char* const kUnreadable =
     QT_TRANSLATE_NOOP("CoverPicture", "The file is not a picture that can be read (JPEG, PNG, BMP, GIF or WebP).");
 
@@ -83,16 +82,20 @@ PreparedCover PrepareCover(const QByteArray& bytes)
 
 PreparedCover PrepareCoverFile(const QString& path)
 {
-    // A file far too large is refused before it is read into memory.
-    struct stat facts {};
-    if (::stat(QFile::encodeName(path).constData(), &facts) == 0 && S_ISREG(facts.st_mode)
-        && facts.st_size > kLargestCoverBytes)
-        return Refused(kTooLarge);
     QByteArray bytes;
-    if (const FileError error = ReadWholeFile(path, bytes)) {
-        PreparedCover unread;
-        unread.error = error.kind == FileError::Kind::System ? SystemErrorMessage(error.systemCode) : error.description;
-        return unread;
+    const BoundedRead read = ReadRegularFile(path, kLargestCoverBytes, bytes);
+    switch (read.outcome) {
+    case BoundedRead::Outcome::Read:
+        return PrepareCover(bytes);
+    case BoundedRead::Outcome::TooLarge:
+        return Refused(kTooLarge);
+    case BoundedRead::Outcome::NotRegularFile:
+        return Refused(kNotRegularFile);
+    case BoundedRead::Outcome::Failed:
+        break;
     }
-    return PrepareCover(bytes);
+    PreparedCover unread;
+    unread.error = read.error.kind == FileError::Kind::System ? SystemErrorMessage(read.error.systemCode)
+                                                              : read.error.description;
+    return unread;
 }

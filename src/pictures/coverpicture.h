@@ -23,4 +23,8 @@ struct PreparedCover {
 PreparedCover PrepareCover(const QByteArray& bytes);
 
 /// Reads an image file and prepares it (its read error as the error text).
+/// Every picture taken from a file comes this way (the command line's
+/// --cover, the window's "Set Cover...", a dropped or pasted file): only a
+/// regular file is read, links followed, and no further than 10 MB, so
+/// /dev/zero or a pipe is refused instead of filling memory or waiting.
 PreparedCover PrepareCoverFile(const QString& path);

@@ -4,12 +4,15 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace Mp3Builder;
 
@@ -57,9 +60,9 @@ protected:
         return file;
     }
 
-    CliResult run(const QStringList& arguments) const
+    CliResult run(const QStringList& arguments, int watchdogSeconds = 120) const
     {
-        return RunCli(arguments, m_folder.filePath(QStringLiteral("config")));
+        return RunCli(arguments, m_folder.filePath(QStringLiteral("config")), watchdogSeconds);
     }
 
     QJsonArray pictures(const QString& file) const
@@ -104,20 +107,35 @@ TEST_F(CliCover, ACoverThatCannotBeUsedStopsTheCommandBeforeAnyFile)
     mp3(QStringLiteral("album/a.mp3"));
     ASSERT_TRUE(WriteFile(path(QStringLiteral("notes.jpg")), "just text"));
     ASSERT_TRUE(WriteFile(path(QStringLiteral("front.jpg")), PngOf(2, 2)));
+    // Files that are no pictures to read: an endless device, a link to it
+    // under a picture's name, a pipe no one writes to, and a file that only
+    // claims a picture's start.
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), path(QStringLiteral("zero.png"))));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path(QStringLiteral("pipe.png"))).constData(), 0600), 0);
+    ASSERT_TRUE(WriteFile(path(QStringLiteral("huge.png")), PngOf(2, 2) + QByteArray(10 * 1024 * 1024, '\0')));
     struct Case {
         QStringList arguments;
         QString message;
     };
+    const QString notRegular = QStringLiteral("not a regular file");
     const Case cases[] = {
         {{QStringLiteral("--cover"), path(QStringLiteral("notes.jpg"))}, QStringLiteral("not a picture that can be read")},
         {{QStringLiteral("--cover"), path(QStringLiteral("gone.jpg"))}, QStringLiteral("No such file or directory")},
         {{QStringLiteral("--cover"), path(QStringLiteral("front.jpg")), QStringLiteral("--remove-cover")},
          QStringLiteral("cannot be used together")},
+        {{QStringLiteral("--cover"), QStringLiteral("/dev/zero")}, notRegular},
+        {{QStringLiteral("--cover"), path(QStringLiteral("zero.png"))}, notRegular},
+        {{QStringLiteral("--cover"), path(QStringLiteral("pipe.png"))}, notRegular},
+        {{QStringLiteral("--cover"), path(QStringLiteral("huge.png"))}, QStringLiteral("larger than 10 MB")},
+        {{QStringLiteral("--cover"), path(QStringLiteral("album"))}, QStringLiteral("Is a directory")},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.message.toStdString());
+        SCOPED_TRACE(c.arguments.join(u' ').toStdString());
         const auto before = TreeSnapshot(path(QStringLiteral("album")));
-        const CliResult result = run(QStringList{QStringLiteral("tag")} + c.arguments + QStringList{path(QStringLiteral("album"))});
+        // A run that waits on the pipe is stopped and fails here.
+        const CliResult result =
+            run(QStringList{QStringLiteral("tag")} + c.arguments + QStringList{path(QStringLiteral("album"))}, 20);
+        EXPECT_FALSE(result.timedOut);
         EXPECT_EQ(result.exitCode, 2);
         EXPECT_TRUE(result.err.contains(c.message)) << result.err.toStdString();
         EXPECT_TRUE(result.out.isEmpty());

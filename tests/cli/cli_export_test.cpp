@@ -1,11 +1,24 @@
 #include "clitree.h"
 #include "support/clirunner.h"
+#include "support/mp3builder.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 namespace {
+
+ino_t InodeOf(const QString& path)
+{
+    struct stat facts {};
+    ::stat(QFile::encodeName(path).constData(), &facts);
+    return facts.st_ino;
+}
 
 class CliExport : public ::testing::Test {
 protected:
@@ -46,6 +59,44 @@ TEST_F(CliExport, WritesTheFileWithCrLf)
     EXPECT_EQ(result.exitCode, 0) << result.err.toStdString();
     EXPECT_TRUE(result.out.isEmpty());
     EXPECT_EQ(FileBytes(output), QStringLiteral("東京事変|林檎の唄\r\nZoë|Ünïcode\r\n").toUtf8());
+}
+
+// Standard output named as the file: a pipe is written as it is, and a file
+// the shell redirected it to keeps its inode (appended to, so ">>" keeps
+// what was there), as with any other program.
+TEST_F(CliExport, StandardOutputAsTheFileIsWrittenWhereItLeads)
+{
+    const QString music = m_folder.filePath(QStringLiteral("m"));
+    const QByteArray list = QStringLiteral("東京事変|林檎の唄\r\nZoë|Ünïcode\r\n").toUtf8();
+    const CliResult piped = run({QStringLiteral("--pattern"), QStringLiteral("%ar|%ti"), QStringLiteral("-o"),
+                                 QStringLiteral("/dev/stdout"), music});
+    EXPECT_EQ(piped.exitCode, 0) << piped.err.toStdString();
+    EXPECT_EQ(piped.out.toUtf8(), list);
+
+    struct Case {
+        const char* redirect;
+        QByteArray kept;  // of the old content
+    };
+    const Case cases[] = {{">", ""}, {">>", "an earlier line\r\n"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.redirect);
+        const QString redirected = m_folder.filePath(QStringLiteral("list.txt"));
+        ASSERT_TRUE(Mp3Builder::WriteFile(redirected, "an earlier line\r\n"));
+        const ino_t inode = InodeOf(redirected);
+        QProcess shell;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), m_folder.filePath(QStringLiteral("config")));
+        shell.setProcessEnvironment(environment);
+        shell.start(QStringLiteral("sh"),
+                    {QStringLiteral("-c"),
+                     QStringLiteral("exec \"$0\" export --pattern '%ar|%ti' -o /dev/stdout \"$1\" %1 \"$2\"")
+                         .arg(QLatin1String(c.redirect)),
+                     QStringLiteral(LORVANE_CLI_PATH), music, redirected});
+        ASSERT_TRUE(shell.waitForFinished(60000));
+        EXPECT_EQ(shell.exitCode(), 0) << shell.readAllStandardError().toStdString();
+        EXPECT_EQ(InodeOf(redirected), inode);
+        EXPECT_EQ(FileBytes(redirected), c.kept + list);
+    }
 }
 
 TEST_F(CliExport, AFileThatCannotBeWrittenAndAMissingPathGiveOne)

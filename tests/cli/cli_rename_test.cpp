@@ -1,7 +1,10 @@
+#include "cliprocess.h"
 #include "clitree.h"
 #include "support/clirunner.h"
+#include "support/mp3builder.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -9,10 +12,24 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 const QRegularExpression kTimeLine(QStringLiteral("^Time elapsed: \\d+:\\d\\d\\D\\d\\d\\d$"));
 const QString kPattern = QStringLiteral("%ar/%al/%tn - %ti");
+
+// Gives the unprivileged user that runs the command `folder` and all in it.
+void GiveToNobody(const QString& folder)
+{
+    QStringList paths = {folder};
+    QDirIterator below(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    while (below.hasNext())
+        paths.append(below.next());
+    for (const QString& path : paths)
+        ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0) << path.toStdString();
+}
 
 class CliRename : public ::testing::Test {
 protected:
@@ -198,6 +215,49 @@ TEST_F(CliRename, DryRunGivesTheErrorLinesOfTheRealRun)
               (QStringList{files[2] + QStringLiteral(" - [ERROR] DLLError (File exists)"),
                            files[3] + QStringLiteral(" - [ERROR] DLLError (File exists)")}));
     EXPECT_EQ(preview.out.count(QStringLiteral(" -> ")), 2) << preview.out.toStdString();
+}
+
+// A target in a folder the user may not write, also one that a pattern's
+// ".." levels climb to, is refused by the real run for want of rights; the
+// preview gives the same line instead of planning a move there.
+TEST_F(CliRename, DryRunGivesTheRealRunsLineWhereTheUserMayNotWrite)
+{
+    // The unprivileged user may read everything, and write only "locked/mine".
+    ASSERT_EQ(::chmod(QFile::encodeName(m_folder.path()).constData(), 0755), 0);
+    const QString deep = WriteTaggedMp3(path(QStringLiteral("locked/mine/1/2/3/4/5/6/7/deep.mp3")),
+                                        {{}, QStringLiteral("Deep"), {}, {}});
+    const QString closed = WriteTaggedMp3(path(QStringLiteral("locked/closed.mp3")),
+                                          {{}, QStringLiteral("Closed"), {}, {}});
+    GiveToNobody(path(QStringLiteral("locked/mine")));
+    // No journal: the unprivileged user has no state folder to keep it in.
+    const QString settings = path(QStringLiteral("settings.ini"));
+    ASSERT_TRUE(Mp3Builder::WriteFile(settings, "[JOURNAL]\r\njournal_enabled=0\r\n"));
+    struct Case {
+        QString pattern;
+        QString file;
+    };
+    const Case cases[] = {
+        {QStringLiteral("../../../../../../../../%ti"), deep},      // up to the temporary folder, not the user's
+        {QStringLiteral("../../../../../../../../new/%ti"), deep},  // a new folder there
+        {QStringLiteral("%ti"), closed},                            // out of a folder not the user's
+    };
+    const auto errorLines = [](const QString& out) {
+        return out.split(u'\n', Qt::SkipEmptyParts).filter(QStringLiteral(" - [ERROR] "));
+    };
+    const QMap<QString, QByteArray> before = TreeSnapshot(m_folder.path());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.pattern.toStdString());
+        const QStringList arguments = {QStringLiteral("rename"), QStringLiteral("--settings"), settings,
+                                       QStringLiteral("--pattern"), c.pattern, c.file};
+        const CliResult preview = RunCliPlain(arguments + QStringList{QStringLiteral("--dry-run")}, true);
+        const CliResult real = RunCliPlain(arguments, true);
+        EXPECT_EQ(errorLines(real.out), QStringList{c.file + QStringLiteral(" - [ERROR] DLLError (Permission denied)")})
+            << real.out.toStdString() << real.err.toStdString();
+        EXPECT_EQ(errorLines(preview.out), errorLines(real.out)) << preview.out.toStdString();
+        EXPECT_EQ(preview.exitCode, 1);
+        EXPECT_EQ(real.exitCode, 1);
+        EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
+    }
 }
 
 TEST_F(CliRename, FailedRenameLeavesNoFoldersOfItsOwn)

@@ -2,13 +2,17 @@
 
 #include "core/tags/picturefacts.h"
 #include "support/mp3builder.h"
+#include "support/pipewatchdog.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -142,5 +146,30 @@ TEST(PrepareCover, TooLargeOrUnreadablePicturesAreRefused)
     for (const Case& c : cases) {
         EXPECT_FALSE(c.prepared.ok()) << c.name;
         EXPECT_EQ(c.prepared.error, c.error) << c.name;
+    }
+}
+
+TEST(PrepareCover, OnlyARegularFileIsReadWhateverLeadsToIt)
+{
+    QTemporaryDir folder;
+    const QString link = folder.filePath(QStringLiteral("zero.png"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), link));
+    const QString pipe = folder.filePath(QStringLiteral("pipe.jpg"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    const QString notRegular = QStringLiteral("The path names a device, a pipe or a socket, not a regular file.");
+    struct Case {
+        QString path;
+        QString error;
+    };
+    const Case cases[] = {
+        {QStringLiteral("/dev/zero"), notRegular},  // endless: it filled memory until the program aborted
+        {link, notRegular},                          // a picture's name leads there
+        {pipe, notRegular},                          // no writer: its open waited for ever
+        {folder.path(), QStringLiteral("Is a directory")},
+    };
+    for (const Case& c : cases) {
+        const PipeWatchdog watchdog(pipe);
+        const PreparedCover prepared = PrepareCoverFile(c.path);
+        EXPECT_EQ(prepared.error, c.error) << c.path.toStdString();
     }
 }

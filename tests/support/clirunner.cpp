@@ -8,7 +8,7 @@
 
 #include <sys/stat.h>
 
-CliResult RunCli(const QStringList& arguments, const QString& configHome)
+CliResult RunCli(const QStringList& arguments, const QString& configHome, int watchdogSeconds)
 {
     QProcess process;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
@@ -17,8 +17,12 @@ CliResult RunCli(const QStringList& arguments, const QString& configHome)
     process.setProcessEnvironment(environment);
     process.start(QStringLiteral(LORVANE_CLI_PATH), arguments);
     process.closeWriteChannel();
-    process.waitForFinished(120000);
     CliResult result;
+    if (!process.waitForFinished(watchdogSeconds * 1000) && process.state() != QProcess::NotRunning) {
+        result.timedOut = true;
+        process.kill();
+        process.waitForFinished();
+    }
     result.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
     result.out = QString::fromUtf8(process.readAllStandardOutput());
     result.err = QString::fromUtf8(process.readAllStandardError());

@@ -17,7 +17,9 @@
 #include <QFile>
 
 #include <cerrno>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -54,6 +56,41 @@ bool sourceReachable(const QString& oldPath, FileOutcome& outcome)
         return true;
     outcome = FileOutcome::failure(oldPath, ErrorText(FileError::system(errno)), oldPath);
     return false;
+}
+
+/// The nearest folder of `folder` (ending with "/") that exists: the one a
+/// move's missing folders are made in. Empty when the way there cannot be
+/// looked at; the real steps then meet and report that.
+QString nearestExistingFolder(QString folder)
+{
+    struct stat facts {};
+    while (::stat(QFile::encodeName(folder).constData(), &facts) != 0) {
+        if (errno != ENOENT || folder == u"/")
+            return {};
+        folder = BaseFolderOf(folder.chopped(1), 1);
+    }
+    return folder;
+}
+
+FileError mayChangeEntriesOf(const QString& folder)
+{
+    if (::faccessat(AT_FDCWD, QFile::encodeName(folder).constData(), W_OK | X_OK, AT_EACCESS) != 0)
+        return FileError::system(errno);
+    return FileError::none();
+}
+
+/// Whether the user may take the file out of its folder and put it in
+/// `targetFolder`, making the missing folders on the way: the error the
+/// system would give the real move (Permission denied, Read-only file
+/// system), told before anything is done. The preview asks the same, so a
+/// dry run gives the real run's line also where the pattern's ".." levels
+/// climb to a folder the user may not write, such as "/".
+FileError moveAllowed(const QString& oldPath, const QString& targetFolder)
+{
+    if (FileError error = mayChangeEntriesOf(folderOf(oldPath)))
+        return error;
+    const QString nearest = nearestExistingFolder(targetFolder);
+    return nearest.isEmpty() ? FileError::none() : mayChangeEntriesOf(nearest);
 }
 
 /// The move, noted first in the run's journal when there is one: a move the
@@ -138,6 +175,10 @@ FileOutcome RenameOneFile(clsID3& tag, const QString& pattern, bool previewOnly,
     bool known = !previewOnly && knownFolders && knownFolders->contains(folder);
     if (!known && !sourceReachable(oldPath, gone))
         return gone;
+    // A file that keeps its path is not moved, so needs no rights.
+    if (!known && target != oldPath)
+        if (FileError error = moveAllowed(oldPath, folder))
+            return failureOf(tag, error, target);
     if (previewOnly)
         return FileOutcome::success(oldPath, kRenamedMessage, target);
     FileError error;

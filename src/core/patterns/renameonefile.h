@@ -18,7 +18,10 @@ struct RenameSettings;
 /// file would get, with nothing on disk touched. A real move creates the
 /// missing folders, never replaces an existing file, sets the tag object's
 /// path to the new one (which reads its tags again) and, when asked, deletes
-/// the folders it left empty. The outcome succeeds with the new path as its
+/// the folders it left empty. A file the user may not take out of its folder
+/// or put into the target's folder (or make the missing folders in the
+/// nearest one that exists) fails with the system's error before anything is
+/// done, in preview mode too. The outcome succeeds with the new path as its
 /// path (a preview: the old path), or fails with the error met and the path
 /// the tag object holds by then. A file that no longer exists keeps its path,
 /// which is then also `newPath`, and fails.

@@ -12,8 +12,8 @@ struct RenameSettings;
 /// nothing on disk touched. Each file sees the files before it as moved: a
 /// path an earlier file would move to is taken, a path an earlier file would
 /// leave is free. A target that is taken gives the failure the real run would
-/// give (the move never replaces a file); a file that has gone fails as in
-/// `RenameOneFile`.
+/// give (the move never replaces a file); a file that has gone, or that the
+/// user may not move there, fails as in `RenameOneFile`.
 class RenamePreviewRun {
 public:
     RenamePreviewRun(const QString& pattern, const RenameSettings& settings)

@@ -6,10 +6,14 @@
 #include <QFile>
 #include <QRandomGenerator>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
+#include <limits>
 #include <fcntl.h>
+#include <linux/openat2.h>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -26,13 +30,14 @@ QByteArray randomSuffix()
     return suffix;
 }
 
-FileError readAll(int fd, QByteArray& bytes)
+// Reads to the end of the file, or until more than `largest` bytes are in.
+FileError readAll(int fd, QByteArray& bytes, qint64 largest = std::numeric_limits<qint64>::max())
 {
     struct stat facts {};
     if (::fstat(fd, &facts) == 0 && S_ISREG(facts.st_mode))
-        bytes.reserve(qsizetype(facts.st_size));
+        bytes.reserve(qsizetype(std::min<qint64>(facts.st_size, largest)));
     char buffer[kReadChunk];
-    for (;;) {
+    while (bytes.size() <= largest) {
         const ssize_t got = ::read(fd, buffer, sizeof buffer);
         if (got < 0 && errno == EINTR)
             continue;
@@ -42,6 +47,39 @@ FileError readAll(int fd, QByteArray& bytes)
             return {};
         bytes.append(buffer, got);
     }
+    return {};
+}
+
+int openForReading(const QByteArray& name, int flags)
+{
+    int fd;
+    do {
+        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | flags);
+    } while (fd < 0 && errno == EINTR);
+    return fd;
+}
+
+BoundedRead checkedRead(int fd, qint64 largest, QByteArray& bytes)
+{
+    struct stat facts {};
+    if (::fstat(fd, &facts) != 0)
+        return {BoundedRead::Outcome::Failed, FileError::system(errno)};
+    // A folder keeps the error its read would give.
+    if (S_ISDIR(facts.st_mode))
+        return {BoundedRead::Outcome::Failed, FileError::system(EISDIR)};
+    if (!S_ISREG(facts.st_mode))
+        return {BoundedRead::Outcome::NotRegularFile, {}};
+    // Refused before any byte is read into memory.
+    if (facts.st_size > largest)
+        return {BoundedRead::Outcome::TooLarge, {}};
+    // The file may still grow while it is read.
+    if (FileError error = readAll(fd, bytes, largest))
+        return {BoundedRead::Outcome::Failed, error};
+    if (bytes.size() > largest) {
+        bytes.clear();
+        return {BoundedRead::Outcome::TooLarge, {}};
+    }
+    return {};
 }
 
 // Renames `from` to `to` unless `to` exists, in one step where the file
@@ -65,21 +103,60 @@ int RenameNoReplace(const QByteArray& from, const QByteArray& to)
     return ::rename(from.constData(), to.constData()) == 0 ? 0 : errno;
 }
 
+// True when `path` leads through one of the kernel's links to an open
+// descriptor (/dev/stdout and /dev/fd/N lead to /proc/self/fd/N): these
+// name what the descriptor holds, a pipe or a file the shell opened, not a
+// path that could be read as a link and followed by hand. The kernel tells:
+// told to refuse such links, it finds the path a loop (ELOOP), which a plain
+// open of the same path does not.
+bool leadsThroughDescriptor(const QByteArray& path)
+{
+    open_how how {};
+    how.flags = O_PATH | O_CLOEXEC;
+    how.resolve = RESOLVE_NO_MAGICLINKS;
+    int fd = int(::syscall(SYS_openat2, AT_FDCWD, path.constData(), &how, sizeof how));
+    if (fd >= 0 || errno != ELOOP) {
+        if (fd >= 0)
+            ::close(fd);
+        return false;
+    }
+    fd = ::open(path.constData(), O_PATH | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    ::close(fd);
+    return true;
+}
+
+bool isSpecialFile(const QByteArray& path)
+{
+    struct stat facts {};
+    return ::stat(path.constData(), &facts) == 0 && !S_ISREG(facts.st_mode) && !S_ISDIR(facts.st_mode);
+}
+
 } // namespace
 
 FileError ReadWholeFile(const QString& path, QByteArray& bytes)
 {
     bytes.clear();
-    const QByteArray name = QFile::encodeName(path);
-    int fd;
-    do {
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY);
-    } while (fd < 0 && errno == EINTR);
+    const int fd = openForReading(QFile::encodeName(path), 0);
     if (fd < 0)
         return FileError::system(errno);
     const FileError error = readAll(fd, bytes);
     ::close(fd);
     return error;
+}
+
+BoundedRead ReadRegularFile(const QString& path, qint64 largest, QByteArray& bytes)
+{
+    bytes.clear();
+    // Without O_NONBLOCK, the open of a FIFO waits for a writer, for ever if
+    // none comes; a regular file reads the same either way.
+    const int fd = openForReading(QFile::encodeName(path), O_NONBLOCK);
+    if (fd < 0)
+        return {BoundedRead::Outcome::Failed, FileError::system(errno)};
+    const BoundedRead read = checkedRead(fd, largest, bytes);
+    ::close(fd);
+    return read;
 }
 
 FileReplacement::~FileReplacement()
@@ -93,8 +170,14 @@ FileError FileReplacement::open(const QString& path)
     // The links are followed by hand to find the folder the temporary goes
     // in; the rename then replaces the final target, never the link. In a
     // shared folder, a link another user made is not followed.
-    if (FileError error = FollowLinks(QFile::encodeName(path), LinkMaker::RunningUser, m_target))
+    const QByteArray name = QFile::encodeName(path);
+    if (FileError error = FollowLinks(name, LinkMaker::RunningUser, m_target))
         return error;
+    // Through a descriptor's link, only the kernel reaches the target.
+    if (leadsThroughDescriptor(name))
+        return openInPlace(name);
+    if (isSpecialFile(m_target))
+        return openInPlace(m_target);
     struct stat existing {};
     const bool exists = ::stat(m_target.constData(), &existing) == 0;
     if (exists && ::faccessat(AT_FDCWD, m_target.constData(), W_OK, AT_EACCESS) != 0)
@@ -109,6 +192,20 @@ FileError FileReplacement::open(const QString& path)
     // cannot fail for want of rights.
     if (exists)
         ::fchmod(m_fd, existing.st_mode & 0777);
+    return {};
+}
+
+FileError FileReplacement::openInPlace(const QByteArray& target)
+{
+    // Appended to: what a shell's ">>" or the program itself put in a
+    // redirected file before stays. A pipe, a terminal or a device has no
+    // end to append at and is simply written.
+    do {
+        m_fd = ::open(target.constData(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NOCTTY);
+    } while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        return FileError::system(errno);
+    m_inPlace = true;
     return {};
 }
 
@@ -167,9 +264,10 @@ FileError FileReplacement::commit(Commit mode)
     m_fd = -1;
     if (::close(fd) != 0 && errno != EINTR && !error)
         error = FileError::system(errno);
-    if (!error && mode == Commit::Replace && ::rename(m_temporary.constData(), m_target.constData()) != 0)
+    // Written in place, there is nothing to rename and nothing replaced.
+    if (!error && !m_inPlace && mode == Commit::Replace && ::rename(m_temporary.constData(), m_target.constData()) != 0)
         error = FileError::system(errno);
-    if (!error && mode == Commit::NoReplace)
+    if (!error && !m_inPlace && mode == Commit::NoReplace)
         if (const int code = RenameNoReplace(m_temporary, m_target))
             error = FileError::system(code);
     if (error) {
@@ -177,6 +275,7 @@ FileError FileReplacement::commit(Commit mode)
         return error;
     }
     m_temporary.clear();
+    m_inPlace = false;
     return {};
 }
 
@@ -185,6 +284,7 @@ void FileReplacement::drop()
     if (m_fd >= 0)
         ::close(m_fd);
     m_fd = -1;
+    m_inPlace = false;
     if (!m_temporary.isEmpty())
         ::unlink(m_temporary.constData());
     m_temporary.clear();

@@ -7,7 +7,10 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -34,6 +37,20 @@ unsigned modeOf(const QString& path)
     struct stat facts {};
     ::lstat(encoded(path).constData(), &facts);
     return facts.st_mode & 07777;
+}
+
+unsigned typeOf(const QString& path)
+{
+    struct stat facts {};
+    ::lstat(encoded(path).constData(), &facts);
+    return facts.st_mode;
+}
+
+ino_t inodeOf(const QString& path)
+{
+    struct stat facts {};
+    ::stat(encoded(path).constData(), &facts);
+    return facts.st_ino;
 }
 
 QStringList entries(const QString& folder)
@@ -135,6 +152,50 @@ TEST(FileReplacement, NewContentAppearsOnlyOnCommit)
     ASSERT_TRUE(replacement.commit().ok());
     EXPECT_EQ(readBytes(path), "first part, second part");
     EXPECT_EQ(entries(folder.path()), QStringList{QStringLiteral("export.txt")});
+}
+
+// Renamed over, a pipe or a device would be gone and a regular file in its
+// place: it is written where it is, and stays what it was.
+TEST(FileReplacement, APipeOrADeviceIsWrittenWhereItIs)
+{
+    QTemporaryDir folder;
+    const QString pipe = folder.filePath(QStringLiteral("pipe.txt"));
+    ASSERT_EQ(::mkfifo(encoded(pipe).constData(), 0600), 0);
+    // The reader comes first, as a writer's open of a pipe waits for one, and
+    // does not wait itself: it reads once the writer is done.
+    const int reader = ::open(encoded(pipe).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    EXPECT_TRUE(ReplaceFileContent(pipe, "a list\r\n").ok());
+    char buffer[64];
+    const ssize_t got = ::read(reader, buffer, sizeof buffer);
+    ::close(reader);
+    EXPECT_EQ(QByteArray(buffer, std::max<ssize_t>(got, 0)), "a list\r\n");
+    EXPECT_TRUE(S_ISFIFO(typeOf(pipe)));
+
+    // A null device of the test's own; making one needs root.
+    const QString null = folder.filePath(QStringLiteral("null"));
+    if (::mknod(encoded(null).constData(), S_IFCHR | 0666, ::makedev(1, 3)) == 0) {
+        EXPECT_TRUE(ReplaceFileContent(null, "gone").ok());
+        EXPECT_TRUE(S_ISCHR(typeOf(null)));
+    }
+    EXPECT_EQ(entries(folder.path()).filter(QStringLiteral(".lorvane-save-")), QStringList());
+}
+
+// A file named through a link to an open descriptor (a shell's redirect
+// seen as /dev/stdout) is the descriptor's file: it keeps its inode, so the
+// descriptor's holder sees the content.
+TEST(FileReplacement, AFileNamedThroughADescriptorKeepsItsInode)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("redirected.txt"));
+    const int fd = ::open(encoded(path).constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    const ino_t inode = inodeOf(path);
+    EXPECT_TRUE(ReplaceFileContent(QStringLiteral("/proc/self/fd/%1").arg(fd), "the list\r\n").ok());
+    ::close(fd);
+    EXPECT_EQ(inodeOf(path), inode);
+    EXPECT_EQ(readBytes(path), "the list\r\n");
+    EXPECT_EQ(entries(folder.path()), QStringList{QStringLiteral("redirected.txt")});
 }
 
 TEST(ReadWholeFile, GivesTheBytesOrTheErrorOfTheRead)

@@ -5,6 +5,7 @@
 #include "ui/panels/coverbox.h"
 #include "ui/panels/tagpanel.h"
 #include "ui/window/windowfixture.h"
+#include "support/pipewatchdog.h"
 
 #include <QBuffer>
 #include <QClipboard>
@@ -13,6 +14,8 @@
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
+
+#include <sys/stat.h>
 
 using namespace Qt::StringLiterals;
 using namespace window_test;
@@ -102,6 +105,34 @@ protected:
     }
 
     void clickGo() { QTest::mouseClick(find<QPushButton>("cmdSApply"), Qt::LeftButton); }
+
+    /// The ways a picture file reaches the box.
+    enum class Way { File, Drop, Paste };
+
+    /// Offers the box `file` by "Set Cover...", by dropping it or by pasting
+    /// it as a link.
+    void offerFile(Way way, const QString& file)
+    {
+        QMimeData links;
+        links.setUrls({QUrl::fromLocalFile(file)});
+        if (way == Way::File) {
+            m_prompter.openFilesAnswers.append({file});
+            find<QAction>("mnuSetCover")->trigger();
+        } else if (way == Way::Drop) {
+            const QPoint centre = box().rect().center();
+            QDragEnterEvent enter(centre, Qt::CopyAction, &links, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box(), &enter);
+            ASSERT_TRUE(enter.isAccepted());
+            QDropEvent drop(QPointF(centre), Qt::CopyAction, &links, Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(&box(), &drop);
+        } else {
+            auto* data = new QMimeData;
+            data->setUrls(links.urls());
+            QApplication::clipboard()->setMimeData(data);
+            box().setFocus();
+            QTest::keyClick(&box(), Qt::Key_V, Qt::ControlModifier);
+        }
+    }
 };
 
 } // namespace
@@ -138,7 +169,6 @@ TEST_F(CoverTest, TheBoxShowsWhatTheSelectedFilesShare)
 
 TEST_F(CoverTest, ASetCoverIsWrittenByGoWhateverWayItCameIn)
 {
-    enum class Way { File, Drop, Paste };
     for (const Way way : {Way::File, Way::Drop, Way::Paste}) {
         SCOPED_TRACE(int(way));
         writeSettings({u"[TAGGING]"_s, u"manual_edit=1"_s});
@@ -148,18 +178,8 @@ TEST_F(CoverTest, ASetCoverIsWrittenByGoWhateverWayItCameIn)
         selectFiles({u"red1"_s, u"blue"_s, u"bare"_s});
         EXPECT_EQ(pictureText(), u"< different >"_s);
 
-        if (way == Way::File) {
-            m_prompter.openFilesAnswers.append({imageFile});
-            find<QAction>("mnuSetCover")->trigger();
-        } else if (way == Way::Drop) {
-            QMimeData data;
-            data.setUrls({QUrl::fromLocalFile(imageFile)});
-            const QPoint centre = box().rect().center();
-            QDragEnterEvent enter(centre, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&box(), &enter);
-            ASSERT_TRUE(enter.isAccepted());
-            QDropEvent drop(QPointF(centre), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-            QApplication::sendEvent(&box(), &drop);
+        if (way != Way::Paste) {
+            offerFile(way, imageFile);
         } else {
             auto* data = new QMimeData;
             data->setData(u"image/jpeg"_s, jpeg);
@@ -180,6 +200,34 @@ TEST_F(CoverTest, ASetCoverIsWrittenByGoWhateverWayItCameIn)
         EXPECT_TRUE(factsText().startsWith(u"200 × 200 JPEG\n"_s)) << factsText().toStdString();
         EXPECT_FALSE(factsText().contains(u"New"_s));
         TearDown();
+    }
+}
+
+TEST_F(CoverTest, AFileThatIsNoRegularFileIsRefusedWhateverWayItCameIn)
+{
+    writeSettings({u"[TAGGING]"_s, u"manual_edit=1"_s});
+    startWithCovers();
+    selectFiles({u"red1"_s});
+    const QString link = pathOf(u"zero.png"_s);
+    ASSERT_TRUE(QFile::link(u"/dev/zero"_s, link));
+    const QString pipe = pathOf(u"pipe.jpg"_s);
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    // Before, /dev/zero filled memory until the window aborted, and the pipe
+    // held the window for ever.
+    for (const QString& file : {u"/dev/zero"_s, link, pipe}) {
+        for (const Way way : {Way::File, Way::Drop, Way::Paste}) {
+            SCOPED_TRACE(file.toStdString() + ' ' + std::to_string(int(way)));
+            m_prompter.asked.clear();
+            const PipeWatchdog watchdog(pipe);
+            offerFile(way, file);
+            ASSERT_FALSE(m_prompter.asked.isEmpty());
+            const auto& told = m_prompter.asked.last();
+            EXPECT_EQ(told.kind, u"inform"_s);
+            EXPECT_EQ(told.title, u"Set Cover"_s);
+            EXPECT_EQ(told.text, u"The path names a device, a pipe or a socket, not a regular file."_s);
+            EXPECT_TRUE(box().pendingChange().keeps());
+            EXPECT_TRUE(showsPicture());  // still red1's own cover
+        }
     }
 }
 
