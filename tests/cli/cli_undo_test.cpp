@@ -2,6 +2,7 @@
 // listed, undone to the byte and path, and the undo is undone in turn.
 
 #include "clitree.h"
+#include "core/journal/journalstore.h"
 #include "support/clirunner.h"
 #include "support/journaltesting.h"
 
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -39,6 +41,21 @@ protected:
         for (const QString& line : result.out.split(u'\n', Qt::SkipEmptyParts))
             runs.append(QJsonDocument::fromJson(line.toUtf8()).object());
         return runs;
+    }
+
+    /// Gives run `from` the number `to` (its folder and its header), as if
+    /// that many runs had gone before it.
+    void renumber(qint64 from, qint64 to)
+    {
+        const QString journal = m_journal.folder();
+        QFile file(RunFolderPath(journal, from) + QStringLiteral("run.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        RunHeader header;
+        ASSERT_FALSE(DecodeHeader(file.readAll(), header));
+        file.close();
+        header.id = to;
+        ASSERT_TRUE(QDir().rename(RunFolderPath(journal, from), RunFolderPath(journal, to)));
+        ASSERT_FALSE(WriteRunHeader(journal, header, false));
     }
 
     TemporaryJournal m_journal;
@@ -184,6 +201,87 @@ TEST_F(CliUndo, AJournalThatCannotBeWrittenChangesNothing)
     EXPECT_EQ(result.exitCode, 1);
     EXPECT_TRUE(result.out.contains(QStringLiteral("The undo journal cannot be written"))) << result.out.toStdString();
     EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
+}
+
+TEST_F(CliUndo, RunNumbersGoOnPastThirtyOneBits)
+{
+    ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("One"), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    renumber(1, 2147483647);
+    const auto afterOne = TreeSnapshot(m_folder.path());
+    ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("Two"), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    const auto afterTwo = TreeSnapshot(m_folder.path());
+
+    QList<QJsonObject> runs = history();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0]["id"].toInteger(), 2147483648);
+    EXPECT_EQ(runs[1]["id"].toInteger(), 2147483647);
+    EXPECT_TRUE(run({QStringLiteral("history")}).out.startsWith(QStringLiteral("2147483648  ")));
+
+    // Without a number the newest run is undone, not the one before it.
+    const CliResult undone = run({QStringLiteral("undo")});
+    EXPECT_EQ(undone.exitCode, 0) << undone.err.toStdString();
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), afterOne);
+    runs = history();
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_EQ(runs[0]["id"].toInteger(), 2147483649);
+    EXPECT_TRUE(runs[1]["undone"].toBool());
+    EXPECT_FALSE(runs[2]["undone"].toBool());
+
+    // A number beyond 31 bits is taken as given.
+    const CliResult redone = run({QStringLiteral("undo"), QStringLiteral("2147483649")});
+    EXPECT_EQ(redone.exitCode, 0) << redone.err.toStdString();
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), afterTwo);
+}
+
+TEST_F(CliUndo, UsedUpRunNumbersRefuseTheRunAndChangeNothing)
+{
+    // Keeping one run, a run that went on would drop the run there.
+    QDir().mkpath(m_config.filePath(QStringLiteral("lorvane")));
+    QFile settings(m_config.filePath(QStringLiteral("lorvane/settings.ini")));
+    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+    settings.write("[JOURNAL]\r\njournal_keep_runs=1\r\n");
+    settings.close();
+    ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("One"), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    const QString journal = m_journal.folder();
+
+    const struct {
+        QString name;
+        bool isRun;  // with its header, as the program writes it
+    } cases[] = {
+        {QStringLiteral("9223372036854775807"), true},
+        {QStringLiteral("18446744073709551616"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        if (c.isRun) {
+            ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("Two"),
+                           path(QStringLiteral("in"))})
+                          .exitCode,
+                      0);
+            renumber(NewestRunId(journal), c.name.toLongLong());
+        } else {
+            ASSERT_TRUE(QDir(journal).mkdir(c.name));
+        }
+        const auto files = TreeSnapshot(m_folder.path());
+        const auto runs = TreeSnapshot(journal);
+
+        const CliResult refused =
+            run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("Three"), path(QStringLiteral("in"))});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.out.contains(
+            QStringLiteral("The undo journal cannot be written (the run numbers are used up: run %1 exists)")
+                .arg(c.name)))
+            << refused.out.toStdString();
+        EXPECT_EQ(TreeSnapshot(m_folder.path()), files);
+        EXPECT_EQ(TreeSnapshot(journal), runs);
+        ASSERT_TRUE(QDir(journal + c.name).removeRecursively());
+    }
 }
 
 TEST_F(CliUndo, ADamagedJournalIsAnErrorForThatRunOnly)

@@ -46,7 +46,7 @@ FileTree TreeOf(const QString& root)
     return tree;
 }
 
-QList<FileOutcome> UndoWholeRun(int runId, const UndoOptions& options, QString* error)
+QList<FileOutcome> UndoWholeRun(qint64 runId, const UndoOptions& options, QString* error)
 {
     QList<FileOutcome> outcomes;
     UndoRunSetup setup;

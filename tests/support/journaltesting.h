@@ -35,4 +35,4 @@ FileTree TreeOf(const QString& root);
 
 /// Undoes run `runId` of the current journal folder as a whole run and gives
 /// the files' outcomes; `error` gets what kept it from starting.
-QList<FileOutcome> UndoWholeRun(int runId, const UndoOptions& options, QString* error = nullptr);
+QList<FileOutcome> UndoWholeRun(qint64 runId, const UndoOptions& options, QString* error = nullptr);

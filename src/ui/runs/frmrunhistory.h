@@ -19,19 +19,19 @@ public:
     frmRunHistory(const QString& journalFolder, Prompter& prompter, QWidget* parent = nullptr);
 
     /// The run chosen for undo (0: none, the dialog was closed).
-    int chosenRun() const { return m_chosenRun; }
+    qint64 chosenRun() const { return m_chosenRun; }
     /// "Also restore the tags of files changed since" was checked.
     bool force() const;
 
 private:
     void fill();
-    int selectedRun() const;
+    qint64 selectedRun() const;
     void updateUndoButton();
     void cmdUndo_Click();
 
     QString m_journalFolder;
     Prompter& m_prompter;
-    int m_chosenRun = 0;
+    qint64 m_chosenRun = 0;
     QTreeWidget* m_lvwRuns = nullptr;
     QCheckBox* m_chkForce = nullptr;
     QPushButton* m_cmdUndo = nullptr;
