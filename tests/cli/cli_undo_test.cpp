@@ -75,7 +75,9 @@ TEST_F(CliUndo, TagRunIsListedUndoneAndRedone)
 
     QList<QJsonObject> runs = history();
     ASSERT_EQ(runs.size(), 1);
-    EXPECT_EQ(runs[0].keys(), (QStringList{"date", "failed", "files", "id", "kind", "pattern", "succeeded", "undone"}));
+    EXPECT_EQ(runs[0].keys(), (QStringList{"date", "failed", "files", "id", "kind", "pattern", "succeeded", "undoable",
+                                           "undone"}));
+    EXPECT_TRUE(runs[0]["undoable"].toBool());
     EXPECT_EQ(runs[0]["kind"].toString(), QStringLiteral("tag"));
     EXPECT_EQ(runs[0]["files"].toInt(), 2);
     EXPECT_EQ(runs[0]["succeeded"].toInt(), 2);
@@ -101,6 +103,8 @@ TEST_F(CliUndo, TagRunIsListedUndoneAndRedone)
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(runs[0]["kind"].toString(), QStringLiteral("undo"));
     EXPECT_TRUE(runs[1]["undone"].toBool());
+    EXPECT_FALSE(runs[1]["undoable"].toBool()) << "undone already";
+    EXPECT_FALSE(runs[1].contains(QStringLiteral("problem")));
 
     // The newest run not yet undone is the undo itself: undoing it redoes the tags.
     EXPECT_EQ(run({QStringLiteral("undo")}).exitCode, 0);
@@ -319,6 +323,37 @@ TEST_F(CliUndo, ADamagedJournalIsAnErrorForThatRunOnly)
     EXPECT_EQ(listed.exitCode, 1);
     EXPECT_EQ(listed.out.count(u'\n'), 1) << listed.out.toStdString();
     EXPECT_TRUE(listed.err.contains(QStringLiteral("Run %1:").arg(newest))) << listed.err.toStdString();
+}
+
+TEST_F(CliUndo, HistorySaysWhichRunCannotBeUndoneAndWhy)
+{
+    for (const QString& title : {QStringLiteral("One"), QStringLiteral("Two")})
+        ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), title, path(QStringLiteral("in"))}).exitCode, 0);
+    const QString newest = QString::number(history()[0]["id"].toInteger());
+    // One byte of the first record's body flipped: its CRC no longer matches.
+    constexpr qint64 kFirstBody = 16 + 4 + 8;  // the file's start, then the record's length and CRC
+    QFile entries(m_journal.folder() + newest + QStringLiteral("/entries.bin"));
+    ASSERT_TRUE(entries.open(QIODevice::ReadWrite));
+    char byte = 0;
+    ASSERT_TRUE(entries.seek(kFirstBody) && entries.getChar(&byte));
+    ASSERT_TRUE(entries.seek(kFirstBody) && entries.putChar(char(byte ^ 0x01)));
+    entries.close();
+    const QString reason = QStringLiteral("The journal is damaged: entry 1 cannot be read.");
+
+    // history() expects exit status 0: the header still reads.
+    const QList<QJsonObject> runs = history();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_FALSE(runs[0]["undoable"].toBool());
+    EXPECT_EQ(runs[0]["problem"].toString(), reason);
+    EXPECT_TRUE(runs[1]["undoable"].toBool());
+    EXPECT_FALSE(runs[1].contains(QStringLiteral("problem")));
+
+    const CliResult text = run({QStringLiteral("history")});
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    const QStringList lines = text.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  (cannot be undone: %1)").arg(reason))) << lines[0].toStdString();
+    EXPECT_FALSE(lines[1].contains(QStringLiteral("cannot be undone"))) << lines[1].toStdString();
 }
 
 TEST_F(CliUndo, OneFileUnderTwoNamesIsUndoneToTheByte)

@@ -259,7 +259,7 @@ QSet<QString> PathsOf(const std::vector<JournalEntry>& entries)
 
 bool CanBeUndone(const KeptRun& run)
 {
-    return !run.error && !run.header.undone;
+    return !run.error && !run.problem && !run.header.undone;
 }
 
 std::vector<qint64> LaterRunsOnTheSameFiles(const QString& journalFolder, qint64 runId)

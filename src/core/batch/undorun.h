@@ -58,8 +58,8 @@ struct UndoRunSetup {
 FileError PrepareUndoRun(const QString& journalFolder, qint64 runId, const UndoOptions& options,
                          const JournalSettings& settings, UndoRunSetup& setup);
 
-/// True when run `run` of a listing can be undone: its journal reads and it
-/// was not undone yet.
+/// True when run `run` of a listing can be undone: its journal reads (its
+/// entries too, when the listing checked them) and it was not undone yet.
 bool CanBeUndone(const KeptRun& run);
 
 /// The later runs, not undone, that changed a file run `runId` changed

@@ -126,7 +126,7 @@ std::vector<KeptRun> RunIdsAndSizes(const QString& journalFolder)
     std::vector<KeptRun> runs;
     for (const QString& name : QDir(journalFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         if (const qint64 id = RunIdOfName(name))
-            runs.push_back({id, {}, {}, FolderBytes(RunFolderPath(journalFolder, id))});
+            runs.push_back({id, {}, {}, {}, FolderBytes(RunFolderPath(journalFolder, id))});
     std::sort(runs.begin(), runs.end(), [](const KeptRun& a, const KeptRun& b) { return a.id > b.id; });
     return runs;
 }
@@ -144,6 +144,21 @@ std::vector<KeptRun> ListRuns(const QString& journalFolder)
         if (!run.error && run.header.id != run.id)
             run.error = FileError::other(QStringLiteral("The journal is damaged: its header names another run."));
         run.error = InRun(run.id, run.error);
+    }
+    return runs;
+}
+
+std::vector<KeptRun> ListRunsCheckingEntries(const QString& journalFolder)
+{
+    std::vector<KeptRun> runs = ListRuns(journalFolder);
+    for (KeptRun& run : runs) {
+        if (run.error)
+            continue;
+        QByteArray data;
+        std::vector<JournalEntry> entries;
+        run.problem = ReadWhole(RunFolderPath(journalFolder, run.id) + kEntriesName, data);
+        if (!run.problem)
+            run.problem = DecodeEntries(data, entries);
     }
     return runs;
 }

@@ -27,12 +27,19 @@ struct KeptRun {
     RunHeader header;
     /// Set when the header cannot be read: the run is listed, not usable.
     FileError error;
+    /// Set when its entries were read (see `ListRunsCheckingEntries`) and
+    /// cannot be: the run is listed as its header tells it, but cannot be undone.
+    FileError problem;
     /// The bytes its files take.
     qint64 bytes = 0;
 };
 
 /// Every kept run, newest first.
 std::vector<KeptRun> ListRuns(const QString& journalFolder);
+/// The same, with the entries of each run whose header reads read as well,
+/// to find the runs that cannot be undone. Reads every kept byte: for a
+/// listing shown to the user, not for every run's start.
+std::vector<KeptRun> ListRunsCheckingEntries(const QString& journalFolder);
 
 /// The newest run not yet undone and readable; 0 when there is none.
 qint64 NewestUndoableRun(const QString& journalFolder);

@@ -45,6 +45,15 @@ QTreeWidgetItem* RunRow(const KeptRun& run)
     if (!header.finished)
         undone = QCoreApplication::translate("frmRunHistory", "cut short")
                  + (undone.isEmpty() ? QString() : QStringLiteral(", ") + undone);
+    if (run.problem) {
+        // The note says why Undo stays off for this row; the whole row tells
+        // it on hover, as the column may be cut off.
+        const QString problem = QCoreApplication::translate("frmRunHistory", "cannot be undone: %1")
+                                    .arg(JournalErrorText(run.problem));
+        undone += (undone.isEmpty() ? QString() : QStringLiteral(", ")) + problem;
+        for (int column = 0; column < ColumnCount; ++column)
+            row->setToolTip(column, problem);
+    }
     row->setText(Undone, undone);
     for (int column : {Number, Files, Succeeded, Failed})
         row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
@@ -106,7 +115,7 @@ void frmRunHistory::fill()
     m_lvwRuns->clear();
     const qint64 newest = NewestUndoableRun(m_journalFolder);
     QTreeWidgetItem* current = nullptr;
-    for (const KeptRun& run : ListRuns(m_journalFolder)) {
+    for (const KeptRun& run : ListRunsCheckingEntries(m_journalFolder)) {
         QTreeWidgetItem* row = RunRow(run);
         m_lvwRuns->addTopLevelItem(row);
         if (run.id == newest)

@@ -10,7 +10,8 @@ class QTreeWidget;
 
 /// "Run History": the runs kept in a journal folder, newest first (date,
 /// kind, files, pattern, succeeded and failed, undone), a damaged run with
-/// its error. "Undo" takes the selected run when it can be undone; a run
+/// its error, and a run whose entries cannot be read with why it cannot be
+/// undone. "Undo" takes the selected run when it can be undone; a run
 /// older than the newest undoable one is taken only after a warning naming
 /// the later runs that changed the same files.
 class frmRunHistory : public QDialog {
