@@ -43,6 +43,15 @@ protected:
         return runs;
     }
 
+    /// Writes the program's settings file with these lines of its [JOURNAL] section.
+    void writeJournalSettings(const QByteArray& lines)
+    {
+        QDir().mkpath(m_config.filePath(QStringLiteral("lorvane")));
+        QFile settings(m_config.filePath(QStringLiteral("lorvane/settings.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[JOURNAL]\r\n" + lines);
+    }
+
     /// Gives run `from` the number `to` (its folder and its header), as if
     /// that many runs had gone before it.
     void renumber(qint64 from, qint64 to)
@@ -160,11 +169,7 @@ TEST_F(CliUndo, NothingToUndoAndAJournalTurnedOff)
     EXPECT_TRUE(nothing.err.contains(QStringLiteral("no run to undo"))) << nothing.err.toStdString();
     EXPECT_EQ(run({QStringLiteral("history")}).out, QString());
 
-    QDir().mkpath(m_config.filePath(QStringLiteral("lorvane")));
-    QFile settings(m_config.filePath(QStringLiteral("lorvane/settings.ini")));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[JOURNAL]\r\njournal_enabled=0\r\n");
-    settings.close();
+    writeJournalSettings("journal_enabled=0\r\n");
     ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("T"), path(QStringLiteral("in"))})
                   .exitCode,
               0);
@@ -244,11 +249,7 @@ TEST_F(CliUndo, RunNumbersGoOnPastThirtyOneBits)
 TEST_F(CliUndo, UsedUpRunNumbersRefuseTheRunAndChangeNothing)
 {
     // Keeping one run, a run that went on would drop the run there.
-    QDir().mkpath(m_config.filePath(QStringLiteral("lorvane")));
-    QFile settings(m_config.filePath(QStringLiteral("lorvane/settings.ini")));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[JOURNAL]\r\njournal_keep_runs=1\r\n");
-    settings.close();
+    writeJournalSettings("journal_keep_runs=1\r\n");
     ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("One"), path(QStringLiteral("in"))})
                   .exitCode,
               0);
@@ -329,15 +330,7 @@ TEST_F(CliUndo, HistorySaysWhichRunCannotBeUndoneAndWhy)
 {
     for (const QString& title : {QStringLiteral("One"), QStringLiteral("Two")})
         ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), title, path(QStringLiteral("in"))}).exitCode, 0);
-    const QString newest = QString::number(history()[0]["id"].toInteger());
-    // One byte of the first record's body flipped: its CRC no longer matches.
-    constexpr qint64 kFirstBody = 16 + 4 + 8;  // the file's start, then the record's length and CRC
-    QFile entries(m_journal.folder() + newest + QStringLiteral("/entries.bin"));
-    ASSERT_TRUE(entries.open(QIODevice::ReadWrite));
-    char byte = 0;
-    ASSERT_TRUE(entries.seek(kFirstBody) && entries.getChar(&byte));
-    ASSERT_TRUE(entries.seek(kFirstBody) && entries.putChar(char(byte ^ 0x01)));
-    entries.close();
+    DamageFirstRecord(m_journal.folder(), history()[0]["id"].toInteger());
     const QString reason = QStringLiteral("The journal is damaged: entry 1 cannot be read.");
 
     // history() expects exit status 0: the header still reads.

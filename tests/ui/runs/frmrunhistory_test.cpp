@@ -4,11 +4,10 @@
 
 #include "ui/runs/frmrunhistory.h"
 
-#include "core/journal/journalstore.h"
 #include "core/journal/runjournal.h"
+#include "support/journaltesting.h"
 #include "ui/runs/panelsfixture.h"
 
-#include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTreeWidget>
@@ -33,17 +32,6 @@ qint64 MakeRun(const QString& folder)
     const qint64 id = journal->id();
     journal->finish();
     return id;
-}
-
-/// Flips the first byte of the first record's body: its CRC no longer matches.
-void DamageFirstRecord(const QString& folder, qint64 run)
-{
-    constexpr qint64 kFirstBody = 16 + 4 + 8;  // the file's start, then the record's length and CRC
-    QFile entries(RunFolderPath(folder, run) + QStringLiteral("entries.bin"));
-    ASSERT_TRUE(entries.open(QIODevice::ReadWrite));
-    char byte = 0;
-    ASSERT_TRUE(entries.seek(kFirstBody) && entries.getChar(&byte));
-    ASSERT_TRUE(entries.seek(kFirstBody) && entries.putChar(char(byte ^ 0x01)));
 }
 
 // The dialog's columns of the run's number and of its notes ("Undone").
