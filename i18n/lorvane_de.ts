@@ -1332,6 +1332,10 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>Undo an older run</source>
         <translation>Älteren Vorgang rückgängig machen</translation>
     </message>
+    <message>
+        <source>cannot be undone: %1</source>
+        <translation>nicht rückgängig zu machen: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

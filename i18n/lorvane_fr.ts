@@ -1332,6 +1332,10 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>Undo an older run</source>
         <translation>Annuler une opération plus ancienne</translation>
     </message>
+    <message>
+        <source>cannot be undone: %1</source>
+        <translation>ne peut pas être annulée&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>frmSettings</name>

@@ -28,7 +28,7 @@ const QString kHelp = QStringLiteral(
 struct UndoRequest {
     UndoOptions options;
     JournalSettings settings;
-    int runId = 0;
+    qint64 runId = 0;
 };
 
 bool parseRequest(const QStringList& arguments, UndoRequest& request, int& status)
@@ -55,7 +55,7 @@ bool parseRequest(const QStringList& arguments, UndoRequest& request, int& statu
     }
     if (!runs.isEmpty()) {
         bool isNumber = false;
-        request.runId = runs.front().toInt(&isNumber);
+        request.runId = runs.front().toLongLong(&isNumber);
         if (!isNumber || request.runId <= 0) {
             status = UsageError(QStringLiteral("undo: %1 is no run number").arg(runs.front()));
             return false;

@@ -2,6 +2,7 @@
 // listed, undone to the byte and path, and the undo is undone in turn.
 
 #include "clitree.h"
+#include "core/journal/journalstore.h"
 #include "support/clirunner.h"
 #include "support/journaltesting.h"
 
@@ -10,6 +11,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
@@ -41,6 +43,30 @@ protected:
         return runs;
     }
 
+    /// Writes the program's settings file with these lines of its [JOURNAL] section.
+    void writeJournalSettings(const QByteArray& lines)
+    {
+        QDir().mkpath(m_config.filePath(QStringLiteral("lorvane")));
+        QFile settings(m_config.filePath(QStringLiteral("lorvane/settings.ini")));
+        ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
+        settings.write("[JOURNAL]\r\n" + lines);
+    }
+
+    /// Gives run `from` the number `to` (its folder and its header), as if
+    /// that many runs had gone before it.
+    void renumber(qint64 from, qint64 to)
+    {
+        const QString journal = m_journal.folder();
+        QFile file(RunFolderPath(journal, from) + QStringLiteral("run.json"));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        RunHeader header;
+        ASSERT_FALSE(DecodeHeader(file.readAll(), header));
+        file.close();
+        header.id = to;
+        ASSERT_TRUE(QDir().rename(RunFolderPath(journal, from), RunFolderPath(journal, to)));
+        ASSERT_FALSE(WriteRunHeader(journal, header, false));
+    }
+
     TemporaryJournal m_journal;
     QTemporaryDir m_folder;
     QTemporaryDir m_config;
@@ -58,7 +84,9 @@ TEST_F(CliUndo, TagRunIsListedUndoneAndRedone)
 
     QList<QJsonObject> runs = history();
     ASSERT_EQ(runs.size(), 1);
-    EXPECT_EQ(runs[0].keys(), (QStringList{"date", "failed", "files", "id", "kind", "pattern", "succeeded", "undone"}));
+    EXPECT_EQ(runs[0].keys(), (QStringList{"date", "failed", "files", "id", "kind", "pattern", "succeeded", "undoable",
+                                           "undone"}));
+    EXPECT_TRUE(runs[0]["undoable"].toBool());
     EXPECT_EQ(runs[0]["kind"].toString(), QStringLiteral("tag"));
     EXPECT_EQ(runs[0]["files"].toInt(), 2);
     EXPECT_EQ(runs[0]["succeeded"].toInt(), 2);
@@ -84,6 +112,8 @@ TEST_F(CliUndo, TagRunIsListedUndoneAndRedone)
     ASSERT_EQ(runs.size(), 2);
     EXPECT_EQ(runs[0]["kind"].toString(), QStringLiteral("undo"));
     EXPECT_TRUE(runs[1]["undone"].toBool());
+    EXPECT_FALSE(runs[1]["undoable"].toBool()) << "undone already";
+    EXPECT_FALSE(runs[1].contains(QStringLiteral("problem")));
 
     // The newest run not yet undone is the undo itself: undoing it redoes the tags.
     EXPECT_EQ(run({QStringLiteral("undo")}).exitCode, 0);
@@ -139,11 +169,7 @@ TEST_F(CliUndo, NothingToUndoAndAJournalTurnedOff)
     EXPECT_TRUE(nothing.err.contains(QStringLiteral("no run to undo"))) << nothing.err.toStdString();
     EXPECT_EQ(run({QStringLiteral("history")}).out, QString());
 
-    QDir().mkpath(m_config.filePath(QStringLiteral("lorvane")));
-    QFile settings(m_config.filePath(QStringLiteral("lorvane/settings.ini")));
-    ASSERT_TRUE(settings.open(QIODevice::WriteOnly));
-    settings.write("[JOURNAL]\r\njournal_enabled=0\r\n");
-    settings.close();
+    writeJournalSettings("journal_enabled=0\r\n");
     ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("T"), path(QStringLiteral("in"))})
                   .exitCode,
               0);
@@ -186,6 +212,83 @@ TEST_F(CliUndo, AJournalThatCannotBeWrittenChangesNothing)
     EXPECT_EQ(TreeSnapshot(m_folder.path()), before);
 }
 
+TEST_F(CliUndo, RunNumbersGoOnPastThirtyOneBits)
+{
+    ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("One"), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    renumber(1, 2147483647);
+    const auto afterOne = TreeSnapshot(m_folder.path());
+    ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("Two"), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    const auto afterTwo = TreeSnapshot(m_folder.path());
+
+    QList<QJsonObject> runs = history();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_EQ(runs[0]["id"].toInteger(), 2147483648);
+    EXPECT_EQ(runs[1]["id"].toInteger(), 2147483647);
+    EXPECT_TRUE(run({QStringLiteral("history")}).out.startsWith(QStringLiteral("2147483648  ")));
+
+    // Without a number the newest run is undone, not the one before it.
+    const CliResult undone = run({QStringLiteral("undo")});
+    EXPECT_EQ(undone.exitCode, 0) << undone.err.toStdString();
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), afterOne);
+    runs = history();
+    ASSERT_EQ(runs.size(), 3);
+    EXPECT_EQ(runs[0]["id"].toInteger(), 2147483649);
+    EXPECT_TRUE(runs[1]["undone"].toBool());
+    EXPECT_FALSE(runs[2]["undone"].toBool());
+
+    // A number beyond 31 bits is taken as given.
+    const CliResult redone = run({QStringLiteral("undo"), QStringLiteral("2147483649")});
+    EXPECT_EQ(redone.exitCode, 0) << redone.err.toStdString();
+    EXPECT_EQ(TreeSnapshot(m_folder.path()), afterTwo);
+}
+
+TEST_F(CliUndo, UsedUpRunNumbersRefuseTheRunAndChangeNothing)
+{
+    // Keeping one run, a run that went on would drop the run there.
+    writeJournalSettings("journal_keep_runs=1\r\n");
+    ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("One"), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    const QString journal = m_journal.folder();
+
+    const struct {
+        QString name;
+        bool isRun;  // with its header, as the program writes it
+    } cases[] = {
+        {QStringLiteral("9223372036854775807"), true},
+        {QStringLiteral("18446744073709551616"), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name.toStdString());
+        if (c.isRun) {
+            ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("Two"),
+                           path(QStringLiteral("in"))})
+                          .exitCode,
+                      0);
+            renumber(NewestRunId(journal), c.name.toLongLong());
+        } else {
+            ASSERT_TRUE(QDir(journal).mkdir(c.name));
+        }
+        const auto files = TreeSnapshot(m_folder.path());
+        const auto runs = TreeSnapshot(journal);
+
+        const CliResult refused =
+            run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("Three"), path(QStringLiteral("in"))});
+        EXPECT_EQ(refused.exitCode, 1);
+        EXPECT_TRUE(refused.out.contains(
+            QStringLiteral("The undo journal cannot be written (the run numbers are used up: run %1 exists)")
+                .arg(c.name)))
+            << refused.out.toStdString();
+        EXPECT_EQ(TreeSnapshot(m_folder.path()), files);
+        EXPECT_EQ(TreeSnapshot(journal), runs);
+        ASSERT_TRUE(QDir(journal + c.name).removeRecursively());
+    }
+}
+
 TEST_F(CliUndo, ADamagedJournalIsAnErrorForThatRunOnly)
 {
     ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("One"), path(QStringLiteral("in"))})
@@ -221,6 +324,29 @@ TEST_F(CliUndo, ADamagedJournalIsAnErrorForThatRunOnly)
     EXPECT_EQ(listed.exitCode, 1);
     EXPECT_EQ(listed.out.count(u'\n'), 1) << listed.out.toStdString();
     EXPECT_TRUE(listed.err.contains(QStringLiteral("Run %1:").arg(newest))) << listed.err.toStdString();
+}
+
+TEST_F(CliUndo, HistorySaysWhichRunCannotBeUndoneAndWhy)
+{
+    for (const QString& title : {QStringLiteral("One"), QStringLiteral("Two")})
+        ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), title, path(QStringLiteral("in"))}).exitCode, 0);
+    DamageFirstRecord(m_journal.folder(), history()[0]["id"].toInteger());
+    const QString reason = QStringLiteral("The journal is damaged: entry 1 cannot be read.");
+
+    // history() expects exit status 0: the header still reads.
+    const QList<QJsonObject> runs = history();
+    ASSERT_EQ(runs.size(), 2);
+    EXPECT_FALSE(runs[0]["undoable"].toBool());
+    EXPECT_EQ(runs[0]["problem"].toString(), reason);
+    EXPECT_TRUE(runs[1]["undoable"].toBool());
+    EXPECT_FALSE(runs[1].contains(QStringLiteral("problem")));
+
+    const CliResult text = run({QStringLiteral("history")});
+    EXPECT_EQ(text.exitCode, 0) << text.err.toStdString();
+    const QStringList lines = text.out.split(u'\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_TRUE(lines[0].endsWith(QStringLiteral("  (cannot be undone: %1)").arg(reason))) << lines[0].toStdString();
+    EXPECT_FALSE(lines[1].contains(QStringLiteral("cannot be undone"))) << lines[1].toStdString();
 }
 
 TEST_F(CliUndo, OneFileUnderTwoNamesIsUndoneToTheByte)

@@ -10,6 +10,8 @@
 #include <QDirIterator>
 #include <QFile>
 
+#include <gtest/gtest.h>
+
 TemporaryJournal::TemporaryJournal()
     : m_previous(qgetenv("XDG_STATE_HOME")), m_hadPrevious(qEnvironmentVariableIsSet("XDG_STATE_HOME"))
 {
@@ -46,7 +48,17 @@ FileTree TreeOf(const QString& root)
     return tree;
 }
 
-QList<FileOutcome> UndoWholeRun(int runId, const UndoOptions& options, QString* error)
+void DamageFirstRecord(const QString& journalFolder, qint64 runId)
+{
+    constexpr qint64 kFirstBody = 16 + 4 + 8;  // the file's start, then the record's length and CRC
+    QFile entries(RunFolderPath(journalFolder, runId) + QStringLiteral("entries.bin"));
+    ASSERT_TRUE(entries.open(QIODevice::ReadWrite));
+    char byte = 0;
+    ASSERT_TRUE(entries.seek(kFirstBody) && entries.getChar(&byte));
+    ASSERT_TRUE(entries.seek(kFirstBody) && entries.putChar(char(byte ^ 0x01)));
+}
+
+QList<FileOutcome> UndoWholeRun(qint64 runId, const UndoOptions& options, QString* error)
 {
     QList<FileOutcome> outcomes;
     UndoRunSetup setup;

@@ -33,6 +33,11 @@ private:
 using FileTree = QMap<QString, QByteArray>;
 FileTree TreeOf(const QString& root);
 
+/// Flips one byte of the body of the first record of run `runId`'s entries
+/// in `journalFolder`: its CRC no longer matches, and the run cannot be read
+/// ("entry 1 cannot be read").
+void DamageFirstRecord(const QString& journalFolder, qint64 runId);
+
 /// Undoes run `runId` of the current journal folder as a whole run and gives
 /// the files' outcomes; `error` gets what kept it from starting.
-QList<FileOutcome> UndoWholeRun(int runId, const UndoOptions& options, QString* error = nullptr);
+QList<FileOutcome> UndoWholeRun(qint64 runId, const UndoOptions& options, QString* error = nullptr);

@@ -273,12 +273,12 @@ QSet<QString> PathsOf(const std::vector<JournalEntry>& entries)
 
 bool CanBeUndone(const KeptRun& run)
 {
-    return !run.error && !run.header.undone;
+    return !run.error && !run.problem && !run.header.undone;
 }
 
-std::vector<int> LaterRunsOnTheSameFiles(const QString& journalFolder, int runId)
+std::vector<qint64> LaterRunsOnTheSameFiles(const QString& journalFolder, qint64 runId)
 {
-    std::vector<int> later;
+    std::vector<qint64> later;
     RunHeader header;
     std::vector<JournalEntry> entries;
     if (ReadRun(journalFolder, runId, header, entries))
@@ -332,7 +332,7 @@ QStringList FoldersMadeAfterTheLastMove(const std::vector<JournalEntry>& entries
     return made;
 }
 
-FileError PrepareUndoRun(const QString& journalFolder, int runId, const UndoOptions& options,
+FileError PrepareUndoRun(const QString& journalFolder, qint64 runId, const UndoOptions& options,
                          const JournalSettings& settings, UndoRunSetup& setup)
 {
     // The cell edits so far are a run that may be the one to undo: it ends

@@ -55,17 +55,17 @@ struct UndoRunSetup {
 /// message naming the run when the run is missing or cannot be read, when it
 /// was undone already (unless only a dry run is asked for), or when
 /// the undo run's own journal cannot be written (nothing is changed then).
-FileError PrepareUndoRun(const QString& journalFolder, int runId, const UndoOptions& options,
+FileError PrepareUndoRun(const QString& journalFolder, qint64 runId, const UndoOptions& options,
                          const JournalSettings& settings, UndoRunSetup& setup);
 
-/// True when run `run` of a listing can be undone: its journal reads and it
-/// was not undone yet.
+/// True when run `run` of a listing can be undone: its journal reads (its
+/// entries too, when the listing checked them) and it was not undone yet.
 bool CanBeUndone(const KeptRun& run);
 
 /// The later runs, not undone, that changed a file run `runId` changed
 /// (newest first): undoing `runId` before them would find those files
 /// changed since, so a window warns first.
-std::vector<int> LaterRunsOnTheSameFiles(const QString& journalFolder, int runId);
+std::vector<qint64> LaterRunsOnTheSameFiles(const QString& journalFolder, qint64 runId);
 
 /// The message of a file changed since the run.
 inline const QString kChangedSinceMessage =

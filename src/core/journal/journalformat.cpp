@@ -227,7 +227,7 @@ FileError DecodeHeader(QByteArrayView data, RunHeader& header)
         version < kOldestJournalFormatVersion || version > kJournalFormatVersion)
         return FileError::other(QStringLiteral("The journal was written in a format this version cannot read."));
     header = {};
-    header.id = object.value(QStringLiteral("id")).toInt();
+    header.id = object.value(QStringLiteral("id")).toInteger();
     header.date = QDateTime::fromString(object.value(QStringLiteral("date")).toString(), Qt::ISODate);
     // Whole seconds, as written.
     header.date = header.date.addMSecs(-header.date.time().msec());
@@ -238,8 +238,8 @@ FileError DecodeHeader(QByteArrayView data, RunHeader& header)
     header.failed = object.value(QStringLiteral("failed")).toInteger();
     header.finished = object.value(QStringLiteral("finished")).toBool();
     header.undone = object.value(QStringLiteral("undone")).toBool();
-    header.undoneBy = object.value(QStringLiteral("undoneBy")).toInt();
-    header.undoes = object.value(QStringLiteral("undoes")).toInt();
+    header.undoneBy = object.value(QStringLiteral("undoneBy")).toInteger();
+    header.undoes = object.value(QStringLiteral("undoes")).toInteger();
     static const QStringList kKinds = {QStringLiteral("tag"), QStringLiteral("rename"), QStringLiteral("edit"),
                                        QStringLiteral("undo")};
     if (header.id <= 0 || !header.date.isValid() || header.date.toUTC().date().year() < 1

@@ -72,7 +72,7 @@ FileError DecodeEntries(QByteArrayView data, std::vector<JournalEntry>& entries)
 
 /// A run's header.
 struct RunHeader {
-    int id = 0;
+    qint64 id = 0;
     QDateTime date;
     /// "tag", "rename", "edit" or "undo".
     QString kind;
@@ -84,9 +84,9 @@ struct RunHeader {
     bool finished = false;
     bool undone = false;
     /// The undo run that undid this one (0: none).
-    int undoneBy = 0;
+    qint64 undoneBy = 0;
     /// For an undo run: the run it undid.
-    int undoes = 0;
+    qint64 undoes = 0;
 
     friend bool operator==(const RunHeader&, const RunHeader&) = default;
 };

@@ -24,11 +24,26 @@ const QString kHeaderName = QStringLiteral("run.json");
 const QString kEntriesName = QStringLiteral("entries.bin");
 
 /// Run folders are named by their number alone.
-int RunIdOfName(const QString& name)
+qint64 RunIdOfName(const QString& name)
 {
     bool isNumber = false;
-    const int id = name.toInt(&isNumber);
+    const qint64 id = name.toLongLong(&isNumber);
     return isNumber && id > 0 && name == QString::number(id) ? id : 0;
+}
+
+/// A name of digits alone, as a run folder's, that no run can follow: the
+/// largest number, or one too large to be a number at all (which is no run
+/// folder, yet the runs were counted up to it).
+bool IsAtTheEndOfNumbers(const QString& name)
+{
+    if (name.isEmpty() || name.startsWith(u'0'))
+        return false;
+    for (const QChar c : name)
+        if (c < u'0' || c > u'9')
+            return false;
+    bool isNumber = false;
+    const qint64 id = name.toLongLong(&isNumber);
+    return !isNumber || id == kLargestRunId;
 }
 
 qint64 FolderBytes(const QString& folder)
@@ -51,7 +66,7 @@ FileError ReadWhole(const QString& path, QByteArray& data)
     return {};
 }
 
-FileError InRun(int id, const FileError& error)
+FileError InRun(qint64 id, const FileError& error)
 {
     if (!error)
         return {};
@@ -95,7 +110,7 @@ FileError WriteFileAtomically(const QString& path, const QByteArray& data, bool 
 
 } // namespace
 
-QString RunFolderPath(const QString& journalFolder, int id)
+QString RunFolderPath(const QString& journalFolder, qint64 id)
 {
     QString folder = journalFolder;
     if (!folder.endsWith(u'/'))
@@ -110,8 +125,8 @@ std::vector<KeptRun> RunIdsAndSizes(const QString& journalFolder)
 {
     std::vector<KeptRun> runs;
     for (const QString& name : QDir(journalFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
-        if (const int id = RunIdOfName(name))
-            runs.push_back({id, {}, {}, FolderBytes(RunFolderPath(journalFolder, id))});
+        if (const qint64 id = RunIdOfName(name))
+            runs.push_back({id, {}, {}, {}, FolderBytes(RunFolderPath(journalFolder, id))});
     std::sort(runs.begin(), runs.end(), [](const KeptRun& a, const KeptRun& b) { return a.id > b.id; });
     return runs;
 }
@@ -133,15 +148,38 @@ std::vector<KeptRun> ListRuns(const QString& journalFolder)
     return runs;
 }
 
-int NewestRunId(const QString& journalFolder)
+std::vector<KeptRun> ListRunsCheckingEntries(const QString& journalFolder)
 {
-    int newest = 0;
+    std::vector<KeptRun> runs = ListRuns(journalFolder);
+    for (KeptRun& run : runs) {
+        if (run.error)
+            continue;
+        QByteArray data;
+        std::vector<JournalEntry> entries;
+        run.problem = ReadWhole(RunFolderPath(journalFolder, run.id) + kEntriesName, data);
+        if (!run.problem)
+            run.problem = DecodeEntries(data, entries);
+    }
+    return runs;
+}
+
+qint64 NewestRunId(const QString& journalFolder)
+{
+    qint64 newest = 0;
     for (const QString& name : QDir(journalFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
         newest = std::max(newest, RunIdOfName(name));
     return newest;
 }
 
-int NewestUndoableRun(const QString& journalFolder)
+QString RunFolderAtTheEndOfNumbers(const QString& journalFolder)
+{
+    for (const QString& name : QDir(journalFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (IsAtTheEndOfNumbers(name))
+            return name;
+    return {};
+}
+
+qint64 NewestUndoableRun(const QString& journalFolder)
 {
     for (const KeptRun& run : ListRuns(journalFolder))
         if (!run.error && !run.header.undone)
@@ -149,7 +187,7 @@ int NewestUndoableRun(const QString& journalFolder)
     return 0;
 }
 
-FileError ReadRun(const QString& journalFolder, int id, RunHeader& header, std::vector<JournalEntry>& entries)
+FileError ReadRun(const QString& journalFolder, qint64 id, RunHeader& header, std::vector<JournalEntry>& entries)
 {
     const QString folder = RunFolderPath(journalFolder, id);
     if (!QFileInfo(folder).isDir())
@@ -172,7 +210,7 @@ FileError WriteRunHeader(const QString& journalFolder, const RunHeader& header, 
     return WriteFileAtomically(RunFolderPath(journalFolder, header.id) + kHeaderName, EncodeHeader(header), durable);
 }
 
-FileError UpdateRunHeader(const QString& journalFolder, int id, const std::function<void(RunHeader&)>& change)
+FileError UpdateRunHeader(const QString& journalFolder, qint64 id, const std::function<void(RunHeader&)>& change)
 {
     QByteArray data;
     RunHeader header;
@@ -185,7 +223,7 @@ FileError UpdateRunHeader(const QString& journalFolder, int id, const std::funct
     return InRun(id, WriteRunHeader(journalFolder, header, true));
 }
 
-void DropOldRuns(const QString& journalFolder, int keepRuns, qint64 keepBytes, int spare)
+void DropOldRuns(const QString& journalFolder, int keepRuns, qint64 keepBytes, qint64 spare)
 {
     // Ids and sizes decide: every run's start comes here, and reading each
     // kept run's header would cost a few milliseconds each time.

@@ -55,20 +55,35 @@ QString LastRunFile(const QString& journalFolder)
     return journalFolder + (journalFolder.endsWith(u'/') ? QString() : QStringLiteral("/")) + QStringLiteral("last-run");
 }
 
-int LastRunNumber(const QString& journalFolder)
+qint64 LastRunNumber(const QString& journalFolder)
 {
     QFile file(LastRunFile(journalFolder));
-    int last = 0;
+    qint64 last = 0;
     if (file.open(QIODevice::ReadOnly))
-        last = std::max(0, file.read(16).trimmed().toInt());
+        last = std::max<qint64>(0, file.read(32).trimmed().toLongLong());
     return std::max(last, NewestRunId(journalFolder));
 }
 
-/// Makes the folder of a new run under the next free number.
-FileError MakeRunFolder(const QString& journalFolder, int& id)
+/// Refuses a journal whose run numbers are used up: a number given twice,
+/// or counted on from a name too large to be one, would mix up the new run
+/// with an old one.
+FileError RunNumbersLeft(const QString& journalFolder)
 {
-    id = LastRunNumber(journalFolder) + 1;
-    for (int attempt = 0; attempt < kIdAttempts; ++attempt, ++id) {
+    const QString atTheEnd = RunFolderAtTheEndOfNumbers(journalFolder);
+    if (!atTheEnd.isEmpty())
+        return FileError::other(QStringLiteral("the run numbers are used up: run %1 exists").arg(atTheEnd));
+    if (LastRunNumber(journalFolder) == kLargestRunId)
+        return FileError::other(
+            QStringLiteral("the run numbers are used up: run %1 was the last").arg(kLargestRunId));
+    return {};
+}
+
+/// Makes the folder of a new run under the next free number.
+FileError MakeRunFolder(const QString& journalFolder, qint64& id)
+{
+    id = LastRunNumber(journalFolder);
+    for (int attempt = 0; attempt < kIdAttempts && id < kLargestRunId; ++attempt) {
+        ++id;
         const QByteArray folder = QFile::encodeName(RunFolderPath(journalFolder, id));
         if (::mkdir(folder.constData(), 0700) == 0) {
             QFile last(LastRunFile(journalFolder));
@@ -101,13 +116,18 @@ RunJournal* RunJournal::active()
 
 std::unique_ptr<RunJournal> RunJournal::start(const QString& journalFolder, const JournalSettings& settings,
                                               const QString& kind, const QString& pattern, FileError& error,
-                                              int undoes)
+                                              qint64 undoes)
 {
     error = {};
     if (!settings.enabled)
         return nullptr;
     if (!QDir().mkpath(journalFolder)) {
         error = CannotWrite(FileError::other(QStringLiteral("the folder %1 cannot be made").arg(journalFolder)));
+        return nullptr;
+    }
+    // Before anything is dropped: a journal that cannot go on is left as it is.
+    if ((error = RunNumbersLeft(journalFolder))) {
+        error = CannotWrite(error);
         return nullptr;
     }
     // The new run is one of the runs kept.

@@ -38,9 +38,12 @@ public:
     /// `undoes`, which an undo run is about to undo, is never dropped).
     /// Null with no error when the journal is turned off; null with `error`
     /// set when it cannot be written, and then the run must change nothing.
+    /// A journal whose run numbers are used up (see
+    /// `RunFolderAtTheEndOfNumbers`) cannot be written, and no old run is
+    /// dropped then.
     static std::unique_ptr<RunJournal> start(const QString& journalFolder, const JournalSettings& settings,
                                              const QString& kind, const QString& pattern, FileError& error,
-                                             int undoes = 0);
+                                             qint64 undoes = 0);
 
     /// Ends the run (see `finish`).
     ~RunJournal();
@@ -50,7 +53,7 @@ public:
     /// The journal the calling thread's changes are noted in; null when none.
     static RunJournal* active();
 
-    int id() const { return m_header.id; }
+    qint64 id() const { return m_header.id; }
     const QString& folder() const { return m_journalFolder; }
 
     /// Each note below is appended before its change is made; when the

@@ -129,7 +129,7 @@ private:
     void undoLastRun();
     void showRunHistory();
     /// Undoes run `runId` and lets the list and the panels follow.
-    void undoRun(int runId, bool force);
+    void undoRun(qint64 runId, bool force);
 
     // The dialogs the window opens (mainwindow/dialogs.cpp).
     PatternDialogContext patternContext();

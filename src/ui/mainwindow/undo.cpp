@@ -22,7 +22,7 @@ std::optional<RunHeader> LastUndoableRun(clsINI& ini)
     if (!JournalSettings::read(ini).enabled)
         return std::nullopt;
     const QString folder = JournalFolder();
-    const int id = NewestUndoableRun(folder);
+    const qint64 id = NewestUndoableRun(folder);
     for (const KeptRun& run : ListRuns(folder))
         if (run.id == id && id != 0)
             return run.header;
@@ -38,7 +38,7 @@ void frmMain::buildUndo()
     m_undoRun->setRowRefresher([this](const QString& key) { m_list->refreshItem(key); });
     // The summary's "Undo" undoes the run it shows; the list and the panels
     // follow once the run that showed the summary is over.
-    const auto undoFromSummary = [this](int runId) { m_undoRun->Undo(runId, false); };
+    const auto undoFromSummary = [this](qint64 runId) { m_undoRun->Undo(runId, false); };
     m_tagRun->setUndoer(undoFromSummary);
     m_renameRun->setUndoer(undoFromSummary);
     m_undoRun->setUndoer(undoFromSummary);
@@ -78,7 +78,7 @@ void frmMain::showRunHistory()
     });
 }
 
-void frmMain::undoRun(int runId, bool force)
+void frmMain::undoRun(qint64 runId, bool force)
 {
     m_undoRun->Undo(runId, force);
     RefreshSelectionPanels(m_mode);

@@ -45,16 +45,25 @@ QTreeWidgetItem* RunRow(const KeptRun& run)
     if (!header.finished)
         undone = QCoreApplication::translate("frmRunHistory", "cut short")
                  + (undone.isEmpty() ? QString() : QStringLiteral(", ") + undone);
+    if (run.problem) {
+        // The note says why Undo stays off for this row; the whole row tells
+        // it on hover, as the column may be cut off.
+        const QString problem = QCoreApplication::translate("frmRunHistory", "cannot be undone: %1")
+                                    .arg(JournalErrorText(run.problem));
+        undone += (undone.isEmpty() ? QString() : QStringLiteral(", ")) + problem;
+        for (int column = 0; column < ColumnCount; ++column)
+            row->setToolTip(column, problem);
+    }
     row->setText(Undone, undone);
     for (int column : {Number, Files, Succeeded, Failed})
         row->setTextAlignment(column, Qt::AlignRight | Qt::AlignVCenter);
     return row;
 }
 
-QString RunList(const std::vector<int>& runs)
+QString RunList(const std::vector<qint64>& runs)
 {
     QStringList numbers;
-    for (int run : runs)
+    for (qint64 run : runs)
         numbers.append(QString::number(run));
     return numbers.join(QStringLiteral(", "));
 }
@@ -104,9 +113,9 @@ bool frmRunHistory::force() const
 void frmRunHistory::fill()
 {
     m_lvwRuns->clear();
-    const int newest = NewestUndoableRun(m_journalFolder);
+    const qint64 newest = NewestUndoableRun(m_journalFolder);
     QTreeWidgetItem* current = nullptr;
-    for (const KeptRun& run : ListRuns(m_journalFolder)) {
+    for (const KeptRun& run : ListRunsCheckingEntries(m_journalFolder)) {
         QTreeWidgetItem* row = RunRow(run);
         m_lvwRuns->addTopLevelItem(row);
         if (run.id == newest)
@@ -119,10 +128,10 @@ void frmRunHistory::fill()
     updateUndoButton();
 }
 
-int frmRunHistory::selectedRun() const
+qint64 frmRunHistory::selectedRun() const
 {
     const QTreeWidgetItem* row = m_lvwRuns->currentItem();
-    return row && row->data(Number, kUndoableRole).toBool() ? row->data(Number, kRunRole).toInt() : 0;
+    return row && row->data(Number, kUndoableRole).toBool() ? row->data(Number, kRunRole).toLongLong() : 0;
 }
 
 void frmRunHistory::updateUndoButton()
@@ -132,10 +141,10 @@ void frmRunHistory::updateUndoButton()
 
 void frmRunHistory::cmdUndo_Click()
 {
-    const int run = selectedRun();
+    const qint64 run = selectedRun();
     if (run == 0)
         return;
-    const std::vector<int> later = LaterRunsOnTheSameFiles(m_journalFolder, run);
+    const std::vector<qint64> later = LaterRunsOnTheSameFiles(m_journalFolder, run);
     if (!later.empty()) {
         const QString text = tr("Later runs changed some of the same files: %1. Undoing run %2 first leaves "
                                 "those files as they are now. Undo run %2 anyway?")

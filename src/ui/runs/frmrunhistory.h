@@ -10,7 +10,8 @@ class QTreeWidget;
 
 /// "Run History": the runs kept in a journal folder, newest first (date,
 /// kind, files, pattern, succeeded and failed, undone), a damaged run with
-/// its error. "Undo" takes the selected run when it can be undone; a run
+/// its error, and a run whose entries cannot be read with why it cannot be
+/// undone. "Undo" takes the selected run when it can be undone; a run
 /// older than the newest undoable one is taken only after a warning naming
 /// the later runs that changed the same files.
 class frmRunHistory : public QDialog {
@@ -19,19 +20,19 @@ public:
     frmRunHistory(const QString& journalFolder, Prompter& prompter, QWidget* parent = nullptr);
 
     /// The run chosen for undo (0: none, the dialog was closed).
-    int chosenRun() const { return m_chosenRun; }
+    qint64 chosenRun() const { return m_chosenRun; }
     /// "Also restore the tags of files changed since" was checked.
     bool force() const;
 
 private:
     void fill();
-    int selectedRun() const;
+    qint64 selectedRun() const;
     void updateUndoButton();
     void cmdUndo_Click();
 
     QString m_journalFolder;
     Prompter& m_prompter;
-    int m_chosenRun = 0;
+    qint64 m_chosenRun = 0;
     QTreeWidget* m_lvwRuns = nullptr;
     QCheckBox* m_chkForce = nullptr;
     QPushButton* m_cmdUndo = nullptr;

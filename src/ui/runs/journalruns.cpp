@@ -4,13 +4,13 @@
 #include "core/journal/journalsettings.h"
 #include "core/journal/journalstore.h"
 
-int NewestKeptRun()
+qint64 NewestKeptRun()
 {
     const std::vector<KeptRun> runs = ListRuns(JournalFolder());
     return runs.empty() ? 0 : runs.front().id;
 }
 
-int UndoableRunAfter(int before)
+qint64 UndoableRunAfter(qint64 before)
 {
     const std::vector<KeptRun> runs = ListRuns(JournalFolder());
     if (runs.empty() || runs.front().id <= before)

@@ -73,7 +73,7 @@ GoOutcome RunController::Go(const QStringList& selectedKeys, const QString& patt
         return GoOutcome::NoRecord;
     }
     m_lastRecordPath = record.path();
-    const int runBefore = NewestKeptRun();
+    const qint64 runBefore = NewestKeptRun();
 
     {
         // The run's journal ends with the run: it is closed before the

@@ -53,7 +53,7 @@ public:
     void setSummaryShower(SummaryShower shower) { m_showSummary = std::move(shower); }
     /// Offers "Undo" in the default summary of a run that kept a journal;
     /// `undo` gets the run's journal number once the summary closed that way.
-    void setUndoer(std::function<void(int runId)> undo) { m_undo = std::move(undo); }
+    void setUndoer(std::function<void(qint64 runId)> undo) { m_undo = std::move(undo); }
 
     /// The whole Go command over the selected keys (in list order) with the
     /// text of the panel's pattern combo.
@@ -62,7 +62,7 @@ public:
     /// Where the last run's record went ("" before the first run).
     const QString& lastRecordPath() const { return m_lastRecordPath; }
     /// The journal number of the last run when it can be undone (0: not).
-    int lastJournalRun() const { return m_lastJournalRun; }
+    qint64 lastJournalRun() const { return m_lastJournalRun; }
 
 protected:
     RunController(RunEnvironment environment, RunKind kind);
@@ -79,9 +79,9 @@ private:
     RunKind m_kind;
     std::function<void(const QString&)> m_refreshRow;
     SummaryShower m_showSummary;
-    std::function<void(int)> m_undo;
+    std::function<void(qint64)> m_undo;
     QString m_lastRecordPath;
-    int m_lastJournalRun = 0;
+    qint64 m_lastJournalRun = 0;
 };
 
 /// The tag run of the tag panel's "Go".

@@ -42,9 +42,9 @@ void FollowRestoredFile(clsCollection& collection, const QString& key, const QSt
 
 UndoController::UndoController(RunEnvironment environment) : m_env(std::move(environment)) {}
 
-GoOutcome UndoController::Undo(int runId, bool force)
+GoOutcome UndoController::Undo(qint64 runId, bool force)
 {
-    const int runBefore = NewestKeptRun();
+    const qint64 runBefore = NewestKeptRun();
     UndoRunSetup setup;
     const FileError prepared = PrepareUndoRun(JournalFolder(), runId, {force, false}, JournalSettings::read(m_env.ini),
                                               setup);

@@ -22,17 +22,17 @@ public:
     void setSummaryShower(RunController::SummaryShower shower) { m_showSummary = std::move(shower); }
     /// Offers "Undo" in the default summary of the undo run (a redo); `undo`
     /// gets the undo run's journal number once the summary closed that way.
-    void setUndoer(std::function<void(int runId)> undo) { m_undo = std::move(undo); }
+    void setUndoer(std::function<void(qint64 runId)> undo) { m_undo = std::move(undo); }
 
     /// Undoes run `runId` of the program's journal; `force` restores the
     /// tags of files changed since the run too. A run that cannot be undone
     /// is told through the prompter and gives `NoRecord`.
-    GoOutcome Undo(int runId, bool force);
+    GoOutcome Undo(qint64 runId, bool force);
 
     /// Where the last undo's record went ("" before the first).
     const QString& lastRecordPath() const { return m_lastRecordPath; }
     /// The journal number of the last undo run when it can be undone (0: not).
-    int lastJournalRun() const { return m_lastJournalRun; }
+    qint64 lastJournalRun() const { return m_lastJournalRun; }
 
 private:
     /// The undo run's summary; its "Undo" undoes the undo run.
@@ -41,7 +41,7 @@ private:
     RunEnvironment m_env;
     std::function<void(const QString&)> m_refreshRow;
     RunController::SummaryShower m_showSummary;
-    std::function<void(int)> m_undo;
+    std::function<void(qint64)> m_undo;
     QString m_lastRecordPath;
-    int m_lastJournalRun = 0;
+    qint64 m_lastJournalRun = 0;
 };

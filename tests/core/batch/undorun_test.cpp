@@ -90,7 +90,7 @@ void TagAll(const QString& root, const QList<CorpusFile>& files)
         EXPECT_TRUE(outcome.succeeded) << outcome.line().toStdString();
 }
 
-int NewestRun()
+qint64 NewestRun()
 {
     return NewestUndoableRun(JournalFolder());
 }
@@ -170,12 +170,12 @@ TEST(UndoRun, LaterRunsOnTheSameFilesAreNamed)
     const int unrelated = NewestRun();
     ASSERT_LT(second, unrelated);
 
-    EXPECT_EQ(LaterRunsOnTheSameFiles(JournalFolder(), first), std::vector<int>{second});
+    EXPECT_EQ(LaterRunsOnTheSameFiles(JournalFolder(), first), std::vector<qint64>{second});
     EXPECT_TRUE(LaterRunsOnTheSameFiles(JournalFolder(), second).empty());
 
     // Once the later run is undone, it no longer stands in the way.
     UndoWholeRun(second, {});
-    const std::vector<int> afterUndo = LaterRunsOnTheSameFiles(JournalFolder(), first);
+    const std::vector<qint64> afterUndo = LaterRunsOnTheSameFiles(JournalFolder(), first);
     ASSERT_EQ(afterUndo.size(), 1u) << "the undo run itself touched the file";
     EXPECT_GT(afterUndo[0], unrelated);
 }

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 JournalEntry TagWrite()
@@ -197,4 +199,34 @@ TEST(JournalFormat, HeaderReadsBackAndRejectsWhatIsNotOne)
     };
     for (const QByteArray& data : bad)
         EXPECT_TRUE(DecodeHeader(data, read)) << data.toStdString();
+}
+
+TEST(JournalFormat, RunNumbersBeyondThirtyTwoBitsAndDoublesReadBackExactly)
+{
+    // JSON numbers are doubles to many readers; the header's are kept whole.
+    const qint64 cases[] = {qint64(1) << 31, (qint64(1) << 53) + 1, std::numeric_limits<qint64>::max()};
+    for (const qint64 id : cases) {
+        SCOPED_TRACE(id);
+        RunHeader header;
+        header.id = id;
+        header.date = QDateTime(QDate(2026, 5, 4), QTime(10, 11, 12), Qt::UTC);
+        header.kind = QStringLiteral("undo");
+        header.undone = true;
+        header.undoneBy = id;
+        header.undoes = id - 1;
+        const QByteArray encoded = EncodeHeader(header);
+        EXPECT_TRUE(encoded.contains("\"id\": " + QByteArray::number(id))) << encoded.toStdString();
+        RunHeader read;
+        ASSERT_FALSE(DecodeHeader(encoded, read));
+        EXPECT_EQ(read, header);
+    }
+
+    // A header as this program has always written it reads as before.
+    RunHeader read;
+    ASSERT_FALSE(DecodeHeader(R"({"format":"lorvane-journal","version":1,"id":12,"date":"2026-01-01T00:00:00Z",)"
+                              R"("kind":"undo","undone":true,"undoneBy":14,"undoes":9})",
+                              read));
+    EXPECT_EQ(read.id, 12);
+    EXPECT_EQ(read.undoneBy, 14);
+    EXPECT_EQ(read.undoes, 9);
 }

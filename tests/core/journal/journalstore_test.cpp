@@ -3,17 +3,21 @@
 
 #include "core/journal/journalstore.h"
 #include "core/journal/runjournal.h"
+#include "support/journaltesting.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 /// Starts and ends a run with `entryBytes` bytes of noted tags; gives its id.
-int MakeRun(const QString& folder, const JournalSettings& settings, qsizetype entryBytes = 10)
+qint64 MakeRun(const QString& folder, const JournalSettings& settings, qsizetype entryBytes = 10)
 {
     FileError error;
     std::unique_ptr<RunJournal> journal =
@@ -24,7 +28,7 @@ int MakeRun(const QString& folder, const JournalSettings& settings, qsizetype en
     EXPECT_FALSE(journal->noteTagWrite(QStringLiteral("/x.mp3"), 100, QByteArray(entryBytes, 'o'), {},
                                        QByteArray(10, 'n'), 90, {}));
     journal->noteOutcome(true);
-    const int id = journal->id();
+    const qint64 id = journal->id();
     journal->finish();
     return id;
 }
@@ -35,6 +39,18 @@ QList<int> KeptIds(const QString& folder)
     for (const KeptRun& run : ListRuns(folder))
         ids.append(run.id);
     return ids;
+}
+
+/// Puts a finished run numbered `id` in the journal, as its own header says.
+void PlaceRun(const QString& folder, qint64 id)
+{
+    RunHeader header;
+    header.id = id;
+    header.date = QDateTime::currentDateTimeUtc();
+    header.kind = QStringLiteral("tag");
+    header.finished = true;
+    ASSERT_TRUE(QDir().mkpath(RunFolderPath(folder, id)));
+    ASSERT_FALSE(WriteRunHeader(folder, header, false));
 }
 
 } // namespace
@@ -171,4 +187,73 @@ TEST(JournalStore, DamagedRunsAreListedWithTheirError)
     std::vector<JournalEntry> entries;
     EXPECT_TRUE(ReadRun(folder.path(), damaged, read, entries));
     EXPECT_TRUE(ReadRun(folder.path(), 99, read, entries));
+}
+
+TEST(JournalStore, RunNumbersGoOnPastThirtyOneBits)
+{
+    QTemporaryDir folder;
+    PlaceRun(folder.path(), 2147483647);
+    const qint64 next = MakeRun(folder.path(), {});
+    EXPECT_EQ(next, qint64(2147483648));
+    const std::vector<KeptRun> runs = ListRuns(folder.path());
+    ASSERT_EQ(runs.size(), 2u);
+    EXPECT_EQ(runs[0].id, next);
+    EXPECT_FALSE(runs[0].error);
+    EXPECT_EQ(NewestUndoableRun(folder.path()), next);
+
+    // With every run dropped, the last number given is still known.
+    DropOldRuns(folder.path(), 0, 0);
+    ASSERT_TRUE(ListRuns(folder.path()).empty());
+    EXPECT_EQ(MakeRun(folder.path(), {}), next + 1);
+
+    // The largest number itself is still given, once.
+    PlaceRun(folder.path(), kLargestRunId - 1);
+    EXPECT_EQ(MakeRun(folder.path(), {}), kLargestRunId);
+}
+
+TEST(JournalStore, UsedUpRunNumbersRefuseANewRunAndChangeNothing)
+{
+    struct Case {
+        const char* name;
+        std::function<void(const QString& folder)> lay;
+        QString says;
+    };
+    const QString largest = QString::number(kLargestRunId);
+    const QList<Case> cases = {
+        {"a run at the largest number", [](const QString& folder) { PlaceRun(folder, kLargestRunId); },
+         QStringLiteral("run %1 exists").arg(largest)},
+        {"a folder one beyond it",
+         [](const QString& folder) { QDir(folder).mkdir(QStringLiteral("9223372036854775808")); },
+         QStringLiteral("run 9223372036854775808 exists")},
+        {"a folder of many digits",
+         [](const QString& folder) { QDir(folder).mkdir(QStringLiteral("123456789012345678901234567890")); },
+         QStringLiteral("run 123456789012345678901234567890 exists")},
+        {"the last number given, its run dropped",
+         [&largest](const QString& folder) {
+             QFile last(folder + QStringLiteral("/last-run"));
+             ASSERT_TRUE(last.open(QIODevice::WriteOnly));
+             last.write(largest.toLatin1() + '\n');
+         },
+         QStringLiteral("run %1 was the last").arg(largest)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir folder;
+        MakeRun(folder.path(), {});
+        c.lay(folder.path());
+        const FileTree before = TreeOf(folder.path());
+        FileError error;
+        // Keeping one run would drop the run there to make room.
+        const JournalSettings keepOne{true, 1, qint64(1) << 30};
+        EXPECT_FALSE(RunJournal::start(folder.path(), keepOne, QStringLiteral("tag"), {}, error));
+        EXPECT_EQ(error.description,
+                  QStringLiteral("The undo journal cannot be written (the run numbers are used up: %1)").arg(c.says));
+        EXPECT_EQ(TreeOf(folder.path()), before);
+    }
+
+    // Names that are no run number at all are passed over as before.
+    QTemporaryDir folder;
+    for (const char* name : {"0009223372036854775807", "notes", "-1"})
+        QDir(folder.path()).mkdir(QString::fromLatin1(name));
+    EXPECT_EQ(MakeRun(folder.path(), {}), 1);
 }
