@@ -1684,5 +1684,9 @@ Möchten Sie die Datei ersetzen?</translation>
         <source>The log was not saved: %1</source>
         <translation>Das Protokoll wurde nicht gespeichert: %1</translation>
     </message>
+    <message>
+        <source>The undo journal of this run takes %1 MB, more than the %2 MB all runs may take; it is kept whole, and older runs were dropped.</source>
+        <translation>Das Rückgängig-Journal dieses Vorgangs belegt %1 MB, mehr als die %2 MB, die alle Vorgänge zusammen belegen dürfen; es wird ganz behalten, und ältere Vorgänge wurden verworfen.</translation>
+    </message>
 </context>
 </TS>

@@ -1684,5 +1684,9 @@ Voulez-vous le remplacer&#x202f;?</translation>
         <source>The log was not saved: %1</source>
         <translation>Le rapport n&apos;a pas été enregistré&#xa0;: %1</translation>
     </message>
+    <message>
+        <source>The undo journal of this run takes %1 MB, more than the %2 MB all runs may take; it is kept whole, and older runs were dropped.</source>
+        <translation>Le journal d&apos;annulation de cette opération occupe %1 Mo, plus que les %2 Mo permis pour toutes les opérations&#xa0;; il est gardé en entier, et des opérations plus anciennes ont été supprimées.</translation>
+    </message>
 </context>
 </TS>

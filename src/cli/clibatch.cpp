@@ -4,6 +4,7 @@
 #include "cli/output.h"
 #include "core/batch/recordsink.h"
 #include "core/errors/errortext.h"
+#include "core/journal/runjournal.h"
 
 #include <QElapsedTimer>
 #include <QFile>
@@ -98,4 +99,15 @@ int RunCliBatch(const QStringList& items, const BatchRun::Operation& operation, 
     if (!recordComplete)
         PrintErr(QStringLiteral("lorvane-cli: the record could not be written whole\n"));
     return allSucceeded && loadedAll && recordComplete ? ExitOk : ExitSomeFailed;
+}
+
+void NoteJournalBeyondLimit(const RunJournal* journal)
+{
+    if (!journal || !journal->beyondLimit())
+        return;
+    constexpr double kMegabyte = 1 << 20;
+    PrintErr(QStringLiteral("lorvane-cli: note: the undo journal of this run takes %1 MB, more than the %2 MB "
+                            "(journal_keep_megabytes) all runs may take; it is kept whole, and older runs were dropped\n")
+                 .arg(journal->bytes() / kMegabyte, 0, 'f', 1)
+                 .arg(journal->settings().keepBytes / kMegabyte, 0, 'f', 0));
 }

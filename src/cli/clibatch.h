@@ -19,3 +19,9 @@
 /// A run that `writesTags` has its files opened ahead (see `FilesOpenedAhead`).
 int RunCliBatch(const QStringList& items, const BatchRun::Operation& operation, const BatchRun::PathOf& pathOf,
                 const QString& logPath, bool loadedAll, bool writesTags = false);
+
+class RunJournal;
+
+/// Says on standard error when the run's journal (null: none) takes more
+/// than the journal may keep of all runs: it is kept whole all the same.
+void NoteJournalBeyondLimit(const RunJournal* journal);

@@ -139,8 +139,10 @@ int runRename(const QStringList& arguments)
         StartRunJournal(QStringLiteral("rename"), request.pattern, journalError, &request.journal);
     const auto operation = journalError
                                ? RefusedForJournal(journalError)
-                               : RenameRunOperation(collection, {request.settings, request.pattern}, std::move(journal));
-    return RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath, loadedAll);
+                               : RenameRunOperation(collection, {request.settings, request.pattern}, journal);
+    const int ran = RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath, loadedAll);
+    NoteJournalBeyondLimit(journal.get());
+    return ran;
 }
 
 } // namespace

@@ -168,10 +168,12 @@ int runTag(const QStringList& arguments)
                      : TagRunOperation(collection,
                                        {request.settings, request.pattern, [manual] { return manual; },
                                         std::move(request.cover), true},
-                                       std::move(journal));
+                                       journal);
     constexpr bool kWritesTags = true;
-    return RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath, loadedAll,
-                       kWritesTags);
+    const int ran = RunCliBatch(collection.Keys(), operation, CollectionPathOf(collection), request.logPath,
+                                   loadedAll, kWritesTags);
+    NoteJournalBeyondLimit(journal.get());
+    return ran;
 }
 
 } // namespace

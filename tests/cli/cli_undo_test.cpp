@@ -5,6 +5,7 @@
 #include "core/journal/journalstore.h"
 #include "support/clirunner.h"
 #include "support/journaltesting.h"
+#include "support/mp3builder.h"
 
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -375,4 +376,34 @@ TEST_F(CliUndo, OneFileUnderTwoNamesIsUndoneToTheByte)
         EXPECT_EQ(undone.out.count(QStringLiteral(" - [OK] ")), 2) << undone.out.toStdString();
         EXPECT_EQ(FileBytes(names[0]), original);
     }
+}
+
+TEST_F(CliUndo, ARunThatOutgrowsTheJournalLimitDropsOlderRunsAndSaysSo)
+{
+    // Three files whose old tags (all kept for the undo) take 1.8 MB, under a
+    // limit of 1 MB for all runs: the earlier run goes while this one runs,
+    // and this one is kept whole.
+    writeJournalSettings("journal_keep_megabytes=1\r\n");
+    ASSERT_EQ(run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("T"), path(QStringLiteral("in"))})
+                  .exitCode,
+              0);
+    ASSERT_EQ(history().size(), 1);
+    using namespace Mp3Builder;
+    QDir().mkpath(path(QStringLiteral("big")));
+    for (int i = 0; i < 3; ++i)
+        ASSERT_TRUE(WriteFile(path(QStringLiteral("big/%1.mp3").arg(i)),
+                              Id3v2Tag({TextFrame("TPE1", QString(600 * 1024, u'a'))}) + SilentMpegFrames(10)));
+
+    const CliResult big =
+        run({QStringLiteral("tag"), QStringLiteral("--title"), QStringLiteral("T"), path(QStringLiteral("big"))});
+    EXPECT_EQ(big.exitCode, 0) << big.out.toStdString();
+    EXPECT_TRUE(big.err.contains(QStringLiteral("the undo journal of this run takes 1.8 MB, more than the 1 MB")))
+        << big.err.toStdString();
+    const QList<QJsonObject> kept = history();
+    ASSERT_EQ(kept.size(), 1);
+    EXPECT_EQ(kept[0]["id"].toInteger(), 2);
+    EXPECT_EQ(run({QStringLiteral("undo")}).exitCode, 0);
+    for (int i = 0; i < 3; ++i)
+        EXPECT_EQ(ReadFile(path(QStringLiteral("big/%1.mp3").arg(i))),
+                  Id3v2Tag({TextFrame("TPE1", QString(600 * 1024, u'a'))}) + SilentMpegFrames(10));
 }

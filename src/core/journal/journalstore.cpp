@@ -223,7 +223,12 @@ FileError UpdateRunHeader(const QString& journalFolder, qint64 id, const std::fu
     return InRun(id, WriteRunHeader(journalFolder, header, true));
 }
 
-void DropOldRuns(const QString& journalFolder, int keepRuns, qint64 keepBytes, qint64 spare)
+qint64 RunBytes(const QString& journalFolder, qint64 id)
+{
+    return FolderBytes(RunFolderPath(journalFolder, id));
+}
+
+void DropOldRuns(const QString& journalFolder, int keepRuns, qint64 keepBytes, qint64 spare, qint64 running)
 {
     // Ids and sizes decide: every run's start comes here, and reading each
     // kept run's header would cost a few milliseconds each time.
@@ -236,7 +241,7 @@ void DropOldRuns(const QString& journalFolder, int keepRuns, qint64 keepBytes, q
     for (auto run = runs.rbegin(); run != runs.rend(); ++run) {
         if (count <= keepRuns && total <= keepBytes)
             break;
-        if (run->id == spare)
+        if (run->id == spare || run->id == running)
             continue;
         if (QDir(RunFolderPath(journalFolder, run->id)).removeRecursively()) {
             --count;

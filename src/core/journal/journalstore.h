@@ -62,4 +62,8 @@ FileError UpdateRunHeader(const QString& journalFolder, qint64 id, const std::fu
 
 /// Drops the oldest runs until at most `keepRuns` are left and they take at
 /// most `keepBytes` together; run `spare` (0: none) is never dropped.
-void DropOldRuns(const QString& journalFolder, int keepRuns, qint64 keepBytes, qint64 spare = 0);
+/// `running` (0: none), the run going on, is never dropped either.
+void DropOldRuns(const QString& journalFolder, int keepRuns, qint64 keepBytes, qint64 spare = 0, qint64 running = 0);
+
+/// The bytes the files of run `id` take.
+qint64 RunBytes(const QString& journalFolder, qint64 id);

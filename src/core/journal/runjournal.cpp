@@ -144,6 +144,7 @@ std::unique_ptr<RunJournal> RunJournal::start(const QString& journalFolder, cons
     header.kind = kind;
     header.pattern = pattern;
     header.undoes = undoes;
+    journal->m_settings = settings;
     const QString runFolder = RunFolderPath(journalFolder, header.id);
     const QByteArray entriesPath = QFile::encodeName(runFolder + QStringLiteral("entries.bin"));
     journal->m_fd = ::open(entriesPath.constData(), O_WRONLY | O_CREAT | O_EXCL | O_APPEND | O_CLOEXEC, 0600);
@@ -201,7 +202,15 @@ FileError RunJournal::append(const JournalEntry& entry)
     }
     m_entriesBytes += recordBytes;
     ++m_entries;
+    if (m_entriesBytes - m_entriesBytesChecked >= kLimitStep)
+        keepWithinLimits();
     return {};
+}
+
+void RunJournal::keepWithinLimits()
+{
+    m_entriesBytesChecked = m_entriesBytes;
+    DropOldRuns(m_journalFolder, m_settings.keepRuns, m_settings.keepBytes, m_header.undoes, m_header.id);
 }
 
 FileError RunJournal::noteTagWrite(const QString& path, qint64 oldSize, const QByteArray& oldTag,
@@ -276,6 +285,8 @@ void RunJournal::finish()
     // No flush here: the entries of new files went to the disk with their
     // group, before those files replaced the old ones; in-place writes and
     // moves are not flushed themselves, so their entries need not be either.
+    if (m_entries > 0 && m_entriesBytes > m_entriesBytesChecked)
+        keepWithinLimits();
     ::close(m_fd);
     m_fd = -1;
     m_header.finished = true;

@@ -81,6 +81,13 @@ public:
     /// so many outcomes, at most once a second, and at the end).
     void writeHeader();
 
+    /// True when this run's own entries take more than the journal may
+    /// keep of all runs (`JournalSettings::keepBytes`): older runs were
+    /// dropped for it, and it is kept whole all the same.
+    bool beyondLimit() const { return m_entriesBytes > m_settings.keepBytes; }
+    qint64 bytes() const { return m_entriesBytes; }
+    const JournalSettings& settings() const { return m_settings; }
+
     /// Runs once the run has ended, with the header as written last.
     void onFinished(std::function<void(const RunHeader&)> callback) { m_onFinished = std::move(callback); }
     /// Writes the final header and closes the journal;
@@ -91,6 +98,11 @@ public:
 private:
     RunJournal() = default;
     FileError append(const JournalEntry& entry);
+    /// Drops older runs while the kept runs, this one with them, take more
+    /// than the settings allow; looked at each time the entries grew by
+    /// `kLimitStep`.
+    void keepWithinLimits();
+    static constexpr qint64 kLimitStep = qint64(1) << 20;
 
     QString m_journalFolder;
     RunHeader m_header;
@@ -99,6 +111,8 @@ private:
     QElapsedTimer m_sinceHeader;  // since the header was last written while running
     qint64 m_entries = 0;
     qint64 m_entriesBytes = 0;  // the length of the entries file, whole records only
+    qint64 m_entriesBytesChecked = 0;  // the length when the limits were last applied
+    JournalSettings m_settings;
     FileError m_broken;         // set when a record cut short could not be cut off
     QByteArray m_record;  // the latest record written, its room kept for the next
     static constexpr qsizetype kKeptRecordRoom = 64 * 1024;

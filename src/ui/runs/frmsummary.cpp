@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLocale>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -177,7 +178,17 @@ void frmSummary::fill(RunKind kind)
     m_lvwSummary->resizeColumnToContents(MessageColumn);
     m_lvwSummary->resizeColumnToContents(FileColumn);
 
-    m_lblReport->setText(SummaryReportText(record, kind));
+    m_lblReport->setText(m_journalNote.isEmpty() ? SummaryReportText(record, kind)
+                                                 : SummaryReportText(record, kind) + u'\n' + m_journalNote);
+}
+
+void frmSummary::noteJournalBeyondLimit(qint64 runBytes, qint64 limitBytes)
+{
+    constexpr double kMegabyte = 1 << 20;
+    m_journalNote = tr("The undo journal of this run takes %1 MB, more than the %2 MB all runs may take; "
+                       "it is kept whole, and older runs were dropped.")
+                        .arg(QLocale().toString(runBytes / kMegabyte, 'f', 1))
+                        .arg(QLocale().toString(limitBytes / kMegabyte, 'f', 0));
 }
 
 void frmSummary::setDetailsVisible(bool visible)

@@ -37,6 +37,9 @@ public:
     /// Shows an "Undo" button for the next showing: clicking it closes the
     /// dialog and `undoChosen` tells so afterwards.
     void offerUndo(bool offered);
+    /// Says under the report that the run's journal takes `runBytes`, more
+    /// than the `limitBytes` all runs may take (shown by `showRun`).
+    void noteJournalBeyondLimit(qint64 runBytes, qint64 limitBytes);
     bool undoChosen() const { return m_undoChosen; }
 
     /// Fills the dialog without showing it (the show calls use it).
@@ -58,6 +61,7 @@ private:
 
     QLabel* m_pctHeader = nullptr;
     QLabel* m_lblReport = nullptr;
+    QString m_journalNote;
     QTreeWidget* m_lvwSummary = nullptr;
     QPushButton* m_cmdSettings = nullptr;
     QPushButton* m_cmdDetails = nullptr;

@@ -6,6 +6,8 @@
 #include "core/batch/runoperations.h"
 #include "core/batch/summarylog.h"
 #include "core/errors/errortext.h"
+#include "core/journal/journalsettings.h"
+#include "core/journal/journalstore.h"
 #include "core/patterns/renamesettings.h"
 #include "core/patterns/taggingsettings.h"
 #include "core/settings/readsetting.h"
@@ -105,6 +107,11 @@ void RunController::showSummary(const QString& recordPath)
     }
     frmSummary summary(m_env.ini, m_env.collection, m_env.prompter);
     summary.offerUndo(m_undo && m_lastJournalRun != 0);
+    if (m_lastJournalRun != 0) {
+        const qint64 limit = JournalSettings::read(m_env.ini).keepBytes;
+        if (const qint64 bytes = RunBytes(JournalFolder(), m_lastJournalRun); bytes > limit)
+            summary.noteJournalBeyondLimit(bytes, limit);
+    }
     summary.showRun(m_kind, recordPath, logName, m_env.owner);
     if (summary.undoChosen())
         m_undo(m_lastJournalRun);

@@ -122,7 +122,9 @@ TEST(JournalStore, LimitsDropTheOldestRunsFirst)
     };
     const QList<Case> cases = {
         {"by count", {true, 3, qint64(1) << 30}, 10, {6, 5, 4}},
-        {"by bytes", {true, 50, 2500}, 1000, {6, 5}},
+        // A run takes a little over 1300 bytes: two fit, three do not, the
+        // newest run counted at its end.
+        {"by bytes", {true, 50, 3000}, 1000, {6, 5}},
         {"the newest always", {true, 1, 10}, 1000, {6}},
     };
     for (const Case& c : cases) {
