@@ -249,6 +249,12 @@ void FilesOpenedAhead::closeLater(int fd, QByteArray firstBytes)
     ::close(fd);
 }
 
+void FilesOpenedAhead::closeHandedOver()
+{
+    std::unique_lock lock(m_mutex);
+    closeWrittenFiles(lock);
+}
+
 bool FilesOpenedAhead::folderMayHoldRecoveryCopy(const QString& path)
 {
     const QByteArray folder = FolderOfPath(QFile::encodeName(path));

@@ -119,6 +119,9 @@ public:
     /// first bytes as handed over, serves the thread again as a buffer. With
     /// `kDepth` files waiting to be closed, `fd` is closed here and now.
     void closeLater(int fd, QByteArray firstBytes = {});
+    /// Closes the files handed to `closeLater` so far, here and now: their
+    /// locks go with them (a file written twice in one run waits for none).
+    void closeHandedOver();
     /// The files open ahead, waiting for their turn.
     qsizetype waiting();
 

@@ -194,29 +194,23 @@ FileError WritableFile::nameTheTarget()
 
 WritableFile::Lock WritableFile::lockItself()
 {
-    if (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+    const bool waited = ::flock(m_fd, LOCK_EX | LOCK_NB) != 0;
+    if (waited) {
         if (errno != EWOULDBLOCK)
             return Lock::Taken;  // a file system without locks: nothing to wait for
-        // This run's own pending files are locked too: they go first, so that
-        // two programs that each wait for a file of the other cannot wait for
-        // ever.
-        if (WriteGroup* group = WriteGroup::active(); group && group->hasPending())
-            group->commit();
-        QElapsedTimer waited;
-        waited.start();
-        while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
-            if (errno != EWOULDBLOCK && errno != EINTR)
-                return Lock::Taken;
-            if (waited.elapsed() >= kLockWaitMs)
-                return Lock::Busy;
-            ::usleep(kLockPollMicroseconds);
-        }
+        if (!waitForLock())
+            return Lock::Busy;
     }
-    // Whoever held it may have put a new file in its place, or changed it:
-    // the write starts from what is there now.
-    struct stat named {}, now {};
-    if (::stat(m_target.constData(), &named) != 0 || ::fstat(m_fd, &now) != 0 || named.st_dev != now.st_dev
-        || named.st_ino != now.st_ino)
+    // Put in its place by another program since it was opened (the open
+    // may have been made well ahead): the write starts from the new file.
+    struct stat named {};
+    if (::stat(m_target.constData(), &named) != 0 || named.st_dev != m_stat.st_dev || named.st_ino != m_stat.st_ino)
+        return Lock::Replaced;
+    if (!waited)
+        return Lock::Taken;
+    // Whoever held it may have changed it meanwhile.
+    struct stat now {};
+    if (::fstat(m_fd, &now) != 0)
         return Lock::Replaced;
     if (now.st_size != m_stat.st_size || now.st_mtim.tv_sec != m_stat.st_mtim.tv_sec
         || now.st_mtim.tv_nsec != m_stat.st_mtim.tv_nsec) {
@@ -225,6 +219,31 @@ WritableFile::Lock WritableFile::lockItself()
     }
     m_stat = now;
     return Lock::Taken;
+}
+
+bool WritableFile::waitForLock()
+{
+    // This run's own files hold their locks too: the ones it wrote (closed
+    // later by the thread that opens ahead) let go first, then its pending
+    // ones, so that two programs that each wait for a file of the other
+    // cannot wait for ever.
+    if (FilesOpenedAhead* ahead = FilesOpenedAhead::active()) {
+        ahead->closeHandedOver();
+        if (::flock(m_fd, LOCK_EX | LOCK_NB) == 0)
+            return true;
+    }
+    if (WriteGroup* group = WriteGroup::active(); group && group->hasPending())
+        group->commit();
+    QElapsedTimer waited;
+    waited.start();
+    while (::flock(m_fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno != EWOULDBLOCK && errno != EINTR)
+            return true;
+        if (waited.elapsed() >= kLockWaitMs)
+            return false;
+        ::usleep(kLockPollMicroseconds);
+    }
+    return true;
 }
 
 FileError WritableFile::finishOpen(const QString& path, std::optional<bool> folderListing, int reopened)
@@ -275,8 +294,6 @@ void WritableFile::close()
 {
     if (m_fd < 0)
         return;
-    // Let go now: a descriptor handed on is closed only later.
-    ::flock(m_fd, LOCK_UN);
     if (FilesOpenedAhead* ahead = FilesOpenedAhead::active())
         ahead->closeLater(m_fd, std::exchange(m_firstBytes, QByteArray()));
     else

@@ -83,6 +83,9 @@ private:
     FileError openAgain(const QString& path, int reopened);
     /// Takes the open file's lock, waiting a while for another holder.
     Lock lockItself();
+    /// Waits up to `kLockWaitMs` for the lock another holder has; false when
+    /// it does not come.
+    bool waitForLock();
     FileError openItself();
     /// Sets `m_target` to the real path of the file opened through a link.
     FileError nameTheTarget();

@@ -223,10 +223,11 @@ QByteArray ReadTail(const WritableFile& opened, const TagFileReader& file)
 
 // True when an MPEG audio frame header starts between `from` and `to`, by
 // the rule the stream facts are read with. Read in growing pieces: the
-// audio of a real file starts right after its tag.
+// audio of a real file starts right after its tag, most often within the
+// first bytes the reader holds already.
 bool HoldsMpegFrame(const TagFileReader& file, qint64 from, qint64 to)
 {
-    qint64 piece = 4096;
+    qint64 piece = 64;
     QByteArray buffer;
     for (qint64 position = from; position <= to - 4;) {
         buffer.resize(std::min(piece, to - position));
@@ -240,7 +241,7 @@ bool HoldsMpegFrame(const TagFileReader& file, qint64 from, qint64 to)
                 return true;
         // The last three bytes start candidates the next piece completes.
         position += got - 3;
-        piece = 1 << 20;
+        piece = std::min<qint64>(piece * 64, 1 << 20);
     }
     return false;
 }
