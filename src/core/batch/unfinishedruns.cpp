@@ -102,8 +102,10 @@ QString settleMove(const JournalEntry& entry)
 QStringList SettleUnfinishedRuns(const QString& journalFolder)
 {
     QStringList leftAlone;
-    for (const KeptRun& run : ListRuns(journalFolder)) {
-        if (run.error || run.header.finished || stillRunning(journalFolder, run.id))
+    // A run cut short before the newest finished run was settled when a
+    // later run started: only the runs since then can need it.
+    for (const KeptRun& run : RunsSinceTheLastFinished(journalFolder)) {
+        if (run.error || stillRunning(journalFolder, run.id))
             continue;
         RunHeader header;
         std::vector<JournalEntry> entries;

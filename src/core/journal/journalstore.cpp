@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include <algorithm>
+#include <functional>
 
 #include <cerrno>
 #include <fcntl.h>
@@ -133,17 +134,44 @@ std::vector<KeptRun> RunIdsAndSizes(const QString& journalFolder)
 
 } // namespace
 
+namespace {
+
+void readHeaderOf(const QString& journalFolder, KeptRun& run)
+{
+    QByteArray data;
+    run.error = ReadWhole(RunFolderPath(journalFolder, run.id) + kHeaderName, data);
+    if (!run.error)
+        run.error = DecodeHeader(data, run.header);
+    if (!run.error && run.header.id != run.id)
+        run.error = FileError::other(QStringLiteral("The journal is damaged: its header names another run."));
+    run.error = InRun(run.id, run.error);
+}
+
+} // namespace
+
 std::vector<KeptRun> ListRuns(const QString& journalFolder)
 {
     std::vector<KeptRun> runs = RunIdsAndSizes(journalFolder);
-    for (KeptRun& run : runs) {
-        QByteArray data;
-        run.error = ReadWhole(RunFolderPath(journalFolder, run.id) + kHeaderName, data);
-        if (!run.error)
-            run.error = DecodeHeader(data, run.header);
-        if (!run.error && run.header.id != run.id)
-            run.error = FileError::other(QStringLiteral("The journal is damaged: its header names another run."));
-        run.error = InRun(run.id, run.error);
+    for (KeptRun& run : runs)
+        readHeaderOf(journalFolder, run);
+    return runs;
+}
+
+std::vector<KeptRun> RunsSinceTheLastFinished(const QString& journalFolder)
+{
+    std::vector<qint64> ids;
+    for (const QString& name : QDir(journalFolder).entryList(QDir::Dirs | QDir::NoDotAndDotDot))
+        if (const qint64 id = RunIdOfName(name))
+            ids.push_back(id);
+    std::sort(ids.begin(), ids.end(), std::greater<>());
+    std::vector<KeptRun> runs;
+    for (const qint64 id : ids) {
+        KeptRun run;
+        run.id = id;
+        readHeaderOf(journalFolder, run);
+        if (!run.error && run.header.finished)
+            break;
+        runs.push_back(std::move(run));
     }
     return runs;
 }

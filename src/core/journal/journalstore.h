@@ -41,6 +41,11 @@ std::vector<KeptRun> ListRuns(const QString& journalFolder);
 /// listing shown to the user, not for every run's start.
 std::vector<KeptRun> ListRunsCheckingEntries(const QString& journalFolder);
 
+/// The runs newer than the newest finished one, newest first: the runs that
+/// may have been cut short since the last run started and ended. Reads no
+/// header past that finished run.
+std::vector<KeptRun> RunsSinceTheLastFinished(const QString& journalFolder);
+
 /// The newest run not yet undone and readable; 0 when there is none.
 qint64 NewestUndoableRun(const QString& journalFolder);
 /// The number of the newest kept run by the folders' names alone; 0 when none.
