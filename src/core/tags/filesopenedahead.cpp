@@ -285,8 +285,13 @@ void FilesOpenedAhead::moveTo(qsizetype index)
 void FilesOpenedAhead::forget()
 {
     {
-        const std::lock_guard lock(m_mutex);
+        std::unique_lock lock(m_mutex);
         m_running = false;
+        // A file the thread is opening right now would stay open a moment
+        // after the pause: it closes it itself, seeing the run paused.
+        m_takerWaits = true;
+        m_wakeTaker.wait(lock, [this] { return m_opening < 0; });
+        m_takerWaits = false;
         dropBefore(-1);
         closeWritten();
     }
